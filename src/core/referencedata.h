@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/referencetable.h"
+
+// The rated data that the table windows show, exactly as printed in the
+// manufacturers' and installers' tables the program reproduces.
+namespace trebolux::data {
+
+// Three-phase 380 V motors, 19 x 7: hp (key), rated current, thermal relay
+// range, NH fuse, conductor section, motor protection switch range, breaker.
+ReferenceTable motores();
+
+// PVC cable, 14 x 7: section (key), outer diameter, weight per km, maximum
+// resistance at 20 ºC, voltage drop single-phase cos φ 0,8, admissible current
+// for three cables in a conduit, breaker.
+ReferenceTable pvc();
+
+// Sintenax cable, 16 x 5: formation (key), current in air at 40 ºC, its
+// breaker, current buried at 25 ºC, its breaker.
+ReferenceTable sintenax();
+
+// TPR cable, 6 x 3: formation (key), breaker, admissible current at 70 ºC.
+ReferenceTable tpr();
+
+// Copper busbars, 17 x 3: dimensions (key), capacity with one bar, with two.
+ReferenceTable barras();
+
+} // namespace trebolux::data

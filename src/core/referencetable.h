@@ -14,8 +14,7 @@ public:
     constexpr ReferenceTable() = default;
     constexpr ReferenceTable(int rows, int columns, const char16_t *const *cells)
         : m_rows(rows), m_columns(columns), m_cells(cells)
-    {
-    }
+    {}
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+class QPainter;
+
+// The program's own pictures, drawn in code: the window icon (a three-leaf
+// clover crossed by a lightning bolt) and the main menu's banner.
+namespace artwork {
+
+// Paints the icon into a square of the given side at the painter's origin.
+void paintIcon(QPainter &painter, int side);
+
+QIcon windowIcon();
+
+// The banner of the main menu, 421 x 193, drawn once.
+QPixmap banner();
+
+} // namespace artwork

@@ -1,0 +1,12 @@
+#pragma once
+
+// Creates the nine windows in their fixed order: the main menu first, shown
+// at once, then the other eight, hidden. Each fills its tables as it is
+// created.
+void createForms();
+
+// Destroys the windows, last created first, once the event loop has ended.
+void destroyForms();
+
+// The whole program: the application object, the windows and the event loop.
+int runProgram(int &argc, char **argv);

@@ -1,0 +1,47 @@
+#include "toolkit/application.h"
+
+#include <QFileInfo>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "toolkit/fonts.h"
+
+namespace tk {
+
+namespace {
+bool ending = false;
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setQuitOnLastWindowClosed(false);
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(style()->standardPalette());
+    installFontSubstitutes();
+    setFont(tk::font(WindowFont));
+}
+
+Application::~Application() = default;
+
+bool Application::event(QEvent *event) { return QApplication::event(event); }
+
+void beginProgram() { ending = false; }
+
+void endProgram()
+{
+    ending = true;
+    QCoreApplication::exit(0);
+}
+
+bool isEnding() { return ending; }
+
+QString applicationTitle()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+} // namespace tk

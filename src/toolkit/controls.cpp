@@ -1,0 +1,154 @@
+#include "toolkit/controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+
+#include "toolkit/dropdownlist.h"
+#include "toolkit/editfield.h"
+#include "toolkit/radiogroup.h"
+
+namespace tk {
+
+namespace {
+
+QWidget *create(const Control &c, QWidget *parent, const FontSpec &labelFont)
+{
+    const QString text = QString::fromUtf8(c.text);
+    const bool symbol = c.font && QLatin1String(c.font->family) == QLatin1String("Symbol");
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(symbol ? symbolText(text) : text, parent);
+        label->setFont(font(c.font ? *c.font : labelFont));
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::Edit: {
+        auto *edit = new EditField(parent);
+        edit->setText(text);
+        return edit;
+    }
+    case Kind::List: {
+        auto *list = new DropDownList(parent);
+        list->addItems(c.items);
+        list->setText(text);
+        return list;
+    }
+    case Kind::Output: {
+        auto *box = new QLineEdit(parent);
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignHCenter);
+        return box;
+    }
+    case Kind::Memo: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true);
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        memo->document()->setDefaultTextOption(option);
+        memo->document()->setDocumentMargin(1);
+        return memo;
+    }
+    case Kind::RadioGroup:
+        return new RadioGroup(text, c.items, c.columns, parent);
+    case Kind::Radio: {
+        auto *radio = new RadioButton(parent);
+        radio->setText(text);
+        return radio;
+    }
+    case Kind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::NoFrame);
+        line->setAutoFillBackground(true);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        line->setPalette(pal);
+        return line;
+    }
+    case Kind::Picture: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+Controls build(QWidget *parent, std::initializer_list<Control> table, const FontSpec &labelFont)
+{
+    Controls controls;
+    for (const Control &c : table) {
+        QWidget *widget = create(c, parent, labelFont);
+        widget->setObjectName(QLatin1String(c.name));
+        if (c.kind != Kind::Label && c.font)
+            widget->setFont(font(*c.font));
+        if (c.colour.isValid())
+            setFontColour(widget, c.colour);
+        if (c.kind == Kind::Label) {
+            // Labels size themselves to their text from their stated place.
+            widget->move(c.geometry.topLeft());
+            widget->adjustSize();
+        } else {
+            widget->setGeometry(c.geometry);
+        }
+        if (c.flags & Checked)
+            static_cast<QRadioButton *>(widget)->setChecked(true);
+        if (c.flags & ReadOnly)
+            static_cast<QLineEdit *>(widget)->setReadOnly(true);
+        if (c.flags & Disabled)
+            widget->setEnabled(false);
+        if (c.flags & Hidden)
+            widget->hide();
+        controls.add(widget);
+    }
+    return controls;
+}
+
+void setTabOrder(std::initializer_list<QWidget *> order)
+{
+    QWidget *previous = nullptr;
+    auto chain = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QWidget *widget : order) {
+        if (auto *group = qobject_cast<RadioGroup *>(widget)) {
+            for (int i = 0; i < group->count(); ++i)
+                chain(group->button(i));
+        } else {
+            chain(widget);
+        }
+    }
+}
+
+void setFontColour(QWidget *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    pal.setColor(QPalette::Active, QPalette::Text, colour);
+    pal.setColor(QPalette::Inactive, QPalette::Text, colour);
+    label->setPalette(pal);
+}
+
+QColor fontColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace tk

@@ -1,0 +1,70 @@
+#include "toolkit/dropdownlist.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tk {
+
+DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // When the typed text leaves the field, QComboBox looks the text up among
+    // the items (ignoring case) and selects it, replacing what was typed. The
+    // list must keep the typed text and its -1 position: cut that link.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (m_settingText)
+            return;
+        m_itemIndex = -1;
+        Q_EMIT change();
+    });
+    // A pick that moves the current item reports it here, and then again by
+    // activated(); picking the item that is current already (after typing,
+    // say) only by activated(), once QComboBox has set the item's text.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_settingText || index < 0)
+            return;
+        m_pickSignalled = true;
+        QTimer::singleShot(0, this, [this] { m_pickSignalled = false; });
+        picked(index);
+    });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (m_pickSignalled) {
+            m_pickSignalled = false;
+            return;
+        }
+        picked(index);
+    });
+}
+
+QString DropDownList::text() const { return lineEdit()->text(); }
+
+void DropDownList::setText(const QString &text)
+{
+    m_settingText = true;
+    setCurrentIndex(-1);
+    lineEdit()->setText(text);
+    m_settingText = false;
+    m_itemIndex = -1;
+}
+
+QString DropDownList::item(int index) const
+{
+    return index >= 0 && index < count() ? itemText(index) : QString();
+}
+
+void DropDownList::picked(int index)
+{
+    if (lineEdit()->text() != itemText(index)) {
+        m_settingText = true;
+        lineEdit()->setText(itemText(index));
+        m_settingText = false;
+    }
+    m_itemIndex = index;
+    Q_EMIT change();
+}
+
+} // namespace tk

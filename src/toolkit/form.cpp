@@ -1,0 +1,54 @@
+#include "toolkit/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "toolkit/application.h"
+#include "toolkit/guard.h"
+
+namespace tk {
+
+Form::Form(const FormSpec &spec) : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QLatin1String(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    // System menu and minimize, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    if (spec.background.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, spec.background);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+    setOuterSize(spec.width, spec.height);
+    if (spec.position) {
+        move(*spec.position);
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - spec.width) / 2,
+             area.y() + (area.height() - spec.height) / 2);
+    }
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    resize(width - kFrameWidth, height - kFrameHeight);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_main) {
+        endProgram();
+        return;
+    }
+    if (isEnding())
+        return;
+    guarded([this] { FormClose(); });
+    hide();
+}
+
+} // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace tk {
+
+// How a window is described: instance name, caption, outer size (frame
+// included), place (centred on the screen unless given) and background.
+struct FormSpec {
+    const char *name;
+    const char *caption;
+    int width;
+    int height;
+    std::optional<QPoint> position = std::nullopt;
+    QColor background = {};
+};
+
+// A top-level window of the program. It is created once, hidden, and lives
+// until the program ends: the menu shows it by making it visible and its
+// return paths hide it again. Closing it runs its FormClose handler and hides
+// it; closing the main window ends the program at once.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(const FormSpec &spec);
+
+    // The outer size as the windows state it: a 4-pixel border and a 19-pixel
+    // caption around the client area, where the controls stand.
+    static constexpr int kFrameWidth = 8;
+    static constexpr int kFrameHeight = 27;
+    void setOuterSize(int width, int height);
+    int outerWidth() const { return width() + kFrameWidth; }
+    int outerHeight() const { return height() + kFrameHeight; }
+
+    // The main window: closing it ends the program.
+    void setMainWindow(bool main) { m_main = main; }
+
+protected:
+    // The window's close handler; the window is hidden after it in any case.
+    virtual void FormClose() {}
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_main = false;
+};
+
+} // namespace tk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace tk {
+
+// The application's central error handling. Every handler runs inside
+// guarded(): an error it raises ends it at that point (what it changed before
+// stays changed) and is shown in a modal error box with the application title
+// as caption, the stop icon and one OK button. No exception ever reaches Qt's
+// event loop.
+void showError(const QString &message);
+QString errorMessage(const std::exception &error);
+
+template <typename Handler> bool guarded(Handler &&handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception &error) {
+        showError(errorMessage(error));
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+// Connects a control's event to a handler of its window, through the guard.
+template <typename Sender, typename Signal, typename Window>
+void on(Sender *sender, Signal signal, Window *window, void (Window::*handler)())
+{
+    QObject::connect(sender, signal, window,
+                     [window, handler] { guarded([&] { (window->*handler)(); }); });
+}
+
+} // namespace tk

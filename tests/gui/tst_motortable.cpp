@@ -1,0 +1,203 @@
+// The motor table: both lookups, the typing cases and the return to the menu.
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "core/referencedata.h"
+#include "guitest.h"
+#include "tables/motortable.h"
+#include "toolkit/dropdownlist.h"
+
+using namespace guitest;
+
+namespace {
+
+// What the six boxes show, top to bottom.
+QStringList boxes()
+{
+    return {Form1->corriente->text(),   Form1->regulacion->text(),  Form1->fusibles->text(),
+            Form1->conductores->text(), Form1->guardamotor->text(), Form1->termomagnetico->text()};
+}
+
+const QStringList kEmpty(6);
+
+} // namespace
+
+class TestMotorTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        createForms();
+        click(Form7->Tabla_Motores);
+    }
+    void cleanup() { destroyForms(); }
+
+    void pickByHp_data();
+    void pickByHp();
+    void pickByKw_data();
+    void pickByKw();
+    void typingPassesThroughOtherKeys();
+    void textsThatMatchNothingChangeNothing_data();
+    void textsThatMatchNothingChangeNothing();
+    void nothingShownStaysEmpty();
+    void typingIntoKwEmptiesHp();
+    void returnEmptiesEverything_data();
+    void returnEmptiesEverything();
+};
+
+void TestMotorTable::pickByHp_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("hp");
+    QTest::addColumn<QString>("kw");
+    QTest::addColumn<QStringList>("values");
+    // The rated data as printed, one row per motor.
+    const QList<QStringList> rows = {
+        {"1/2", "0,37", "1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"},
+        {"3/4", "0,55", "1,5", "1,2 - 1,7", "6", "1,5", "1 - 1,6", "2"},
+        {"1", "0,75", "1,9", "1,6 - 2,4", "6", "1,5", "1,6 - 2,5", "2"},
+        {"1,5", "1,1", "2,8", "2,3 - 3,3", "10", "1,5", "2,5 - 4", "4"},
+        {"2", "1,5", "3,5", "3,2 - 4,4", "16", "1,5", "2,5 - 4", "4"},
+        {"3", "2,2", "5", "4,6 - 6,2", "20", "1,5", "4 - 6,3", "6"},
+        {"4", "3", "6,6", "6 - 8,5", "25", "1,5", "6,3 - 9", "10"},
+        {"5,5", "4", "8,6", "7,5 - 10,5", "25", "1,5", "6,3 - 9", "10"},
+        {"7,5", "5,5", "11,5", "10 - 15", "36", "1,5", "9 - 12,5", "16"},
+        {"10", "7,5", "15,2", "13 - 19", "50", "2,5", "12,5 - 16", "20"},
+        {"15", "11", "22", "18 - 25", "63", "4", "20 - 25", "25"},
+        {"20", "15", "28,5", "23 - 32", "80", "6", "-", "32"},
+        {"25", "18,5", "36", "29 - 42", "80", "10", "-", "40"},
+        {"30", "22", "42", "36 - 52", "100", "10", "-", "-"},
+        {"35", "26", "48,9", "45 - 63", "125", "10", "-", "-"},
+        {"40", "30", "56", "45 - 63", "125", "16", "-", "-"},
+        {"50", "37", "71", "60 - 80", "160", "16", "-", "-"},
+        {"60", "45", "84", "65 - 90", "160", "25", "-", "-"},
+        {"75", "55", "103", "80 - 110", "224", "35", "-", "-"},
+    };
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::addRow("%s hp", qPrintable(rows[i][0]))
+            << i << rows[i][0] << rows[i][1] << rows[i].mid(2);
+}
+
+void TestMotorTable::pickByHp()
+{
+    QFETCH(int, item);
+    QFETCH(QString, hp);
+    QFETCH(QString, kw);
+    QFETCH(QStringList, values);
+    pick(Form1->potenciahp, item);
+    QCOMPARE(Form1->potenciahp->text(), hp);
+    QCOMPARE(boxes(), values);
+    QCOMPARE(Form1->potenciakw->text(), kw);
+}
+
+void TestMotorTable::pickByKw_data() { pickByHp_data(); }
+
+void TestMotorTable::pickByKw()
+{
+    QFETCH(int, item);
+    QFETCH(QString, hp);
+    QFETCH(QString, kw);
+    QFETCH(QStringList, values);
+    pick(Form1->potenciakw, item);
+    QCOMPARE(Form1->potenciakw->text(), kw);
+    QCOMPARE(Form1->potenciahp->text(), hp);
+    QCOMPARE(boxes(), values);
+}
+
+void TestMotorTable::typingPassesThroughOtherKeys()
+{
+    QStringList seenKw;
+    connect(Form1->potenciahp, &tk::DropDownList::change, this,
+            [&] { seenKw << Form1->potenciakw->text(); });
+    type(Form1->potenciahp, "1/2");
+    // "1" shows the row of 1 hp, "1/" keeps it, "1/2" shows its own row.
+    QCOMPARE(seenKw, (QStringList{"0,75", "0,75", "0,37"}));
+    QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
+
+    // Deleting the whole text leaves everything as it was.
+    erase(Form1->potenciahp);
+    QCOMPARE(Form1->potenciahp->text(), QString());
+    QCOMPARE(Form1->potenciakw->text(), QStringLiteral("0,37"));
+    QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
+}
+
+void TestMotorTable::textsThatMatchNothingChangeNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("7") << "7";
+    QTest::newRow("point for comma") << "1.5";
+    QTest::newRow("blank before") << " 1";
+    QTest::newRow("blank after") << "1 ";
+    QTest::newRow("trailing zero") << "7,50";
+}
+
+void TestMotorTable::textsThatMatchNothingChangeNothing()
+{
+    QFETCH(QString, typed);
+    // The last keystroke makes a text that matches no key: the boxes and the
+    // kW list keep what the text before it showed, whatever that was.
+    pick(Form1->potenciahp, "20");
+    erase(Form1->potenciahp);
+    type(Form1->potenciahp, typed.chopped(1));
+    const QStringList before = boxes();
+    const QString kwBefore = Form1->potenciakw->text();
+    type(Form1->potenciahp, typed.right(1));
+    QCOMPARE(Form1->potenciahp->text(), typed);
+    QCOMPARE(boxes(), before);
+    QCOMPARE(Form1->potenciakw->text(), kwBefore);
+}
+
+void TestMotorTable::nothingShownStaysEmpty()
+{
+    type(Form1->potenciahp, "7");
+    QCOMPARE(boxes(), kEmpty);
+    QCOMPARE(Form1->potenciakw->text(), QString());
+}
+
+void TestMotorTable::typingIntoKwEmptiesHp()
+{
+    pick(Form1->potenciakw, "26");
+    QCOMPARE(Form1->potenciahp->text(), QStringLiteral("35"));
+    erase(Form1->potenciakw);
+    type(Form1->potenciakw, "5,5");
+    // Typing selects no item: the hp list is emptied, which matches no row.
+    QCOMPARE(Form1->potenciahp->text(), QString());
+    QCOMPARE(Form1->potenciakw->text(), QStringLiteral("5,5"));
+    QCOMPARE(boxes(), (QStringList{"48,9", "45 - 63", "125", "10", "-", "-"}));
+}
+
+void TestMotorTable::returnEmptiesEverything_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Menú") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMotorTable::returnEmptiesEverything()
+{
+    QFETCH(bool, byCloseBox);
+    pick(Form1->potenciahp, "7,5");
+    QVERIFY(!Form7->Tabla_Motores->isEnabled());
+    if (byCloseBox)
+        QVERIFY(Form1->close());
+    else
+        click(Form1->Button1);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(Form7->Tabla_Motores->isEnabled());
+    QVERIFY(Form7->Acerca->isEnabled());
+
+    click(Form7->Tabla_Motores);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(boxes(), kEmpty);
+    QCOMPARE(Form1->potenciahp->text(), QString());
+    QCOMPARE(Form1->potenciakw->text(), QString());
+    QCOMPARE(Form1->potenciahp->count(), 19);
+
+    // The table is still there.
+    pick(Form1->potenciakw, "22");
+    QCOMPARE(boxes(), (QStringList{"42", "36 - 52", "100", "10", "-", "-"}));
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestMotorTable)
+#include "tst_motortable.moc"

@@ -1,0 +1,263 @@
+// The toolkit rules the windows rely on, shown on small windows of their own.
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "guitest.h"
+#include "toolkit/controls.h"
+#include "toolkit/dropdownlist.h"
+#include "toolkit/editfield.h"
+#include "toolkit/form.h"
+#include "toolkit/guard.h"
+#include "toolkit/radiogroup.h"
+
+using namespace guitest;
+
+namespace {
+
+// A window with a list, two fields, a radio group and a button.
+struct Window : tk::Form {
+    Window() : tk::Form({.name = "Window", .caption = "Window", .width = 400, .height = 300})
+    {
+        const tk::Controls c =
+            tk::build(this, {
+                                {.name = "list",
+                                 .kind = tk::Kind::List,
+                                 .geometry = {8, 8, 60, 21},
+                                 .items = {"1/2", "1", "1,5", "10"}},
+                                {"edit", tk::Kind::Edit, "220", {8, 40, 60, 21}},
+                                {"other", tk::Kind::Edit, "", {8, 70, 60, 21}},
+                                {.name = "group",
+                                 .kind = tk::Kind::RadioGroup,
+                                 .text = "Caída de Tensión:",
+                                 .geometry = {96, 96, 233, 33},
+                                 .items = {"2% Iluminación", "5% Fza. Motriz"},
+                                 .columns = 2},
+                                {"button", tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+                            });
+        list = c.get<tk::DropDownList>("list");
+        edit = c.get<tk::EditField>("edit");
+        other = c.get<tk::EditField>("other");
+        group = c.get<tk::RadioGroup>("group");
+        button = c.get<QPushButton>("button");
+        group->setItemIndex(0);
+    }
+    void FormClose() override { ++closes; }
+
+    tk::DropDownList *list;
+    tk::EditField *edit, *other;
+    tk::RadioGroup *group;
+    QPushButton *button;
+    int closes = 0;
+};
+
+} // namespace
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listPickSetsTextThenFiresOnce();
+    void listRepickAfterTypingFires();
+    void listTypingFiresEveryEditWithNoItem();
+    void listProgramTextFiresNothing();
+    void listKeepsItemsAndTypedText();
+    void radioGroupFiresOnlyOnChange();
+    void radioGroupFitsItsHeight();
+    void editExitOnlyWithinTheWindow();
+    void closeRunsHandlerAndHides();
+    void guardShowsErrorAndStops();
+};
+
+void TestToolkit::listPickSetsTextThenFiresOnce()
+{
+    Window w;
+    w.show();
+    QStringList seen;
+    QList<int> positions;
+    connect(w.list, &tk::DropDownList::change, [&] {
+        seen << w.list->text();
+        positions << w.list->itemIndex();
+    });
+    pick(w.list, 2);
+    pick(w.list, 0);
+    QCOMPARE(seen, (QStringList{"1,5", "1/2"}));
+    QCOMPARE(positions, (QList<int>{2, 0}));
+
+    // The keyboard picks as well: Down moves to the next item.
+    w.list->setFocus();
+    QTest::keyClick(w.list, Qt::Key_Down);
+    QCOMPARE(seen.last(), QStringLiteral("1"));
+    QCOMPARE(positions.last(), 1);
+}
+
+void TestToolkit::listRepickAfterTypingFires()
+{
+    Window w;
+    w.show();
+    pick(w.list, 1);
+    type(w.list, "/");
+    QCOMPARE(w.list->text(), QStringLiteral("1/"));
+    QCOMPARE(w.list->itemIndex(), -1);
+
+    QSignalSpy changes(w.list, &tk::DropDownList::change);
+    pick(w.list, 1); // the item Qt still holds as current
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(w.list->text(), QStringLiteral("1"));
+    QCOMPARE(w.list->itemIndex(), 1);
+}
+
+void TestToolkit::listTypingFiresEveryEditWithNoItem()
+{
+    Window w;
+    w.show();
+    pick(w.list, 3);
+    QStringList seen;
+    connect(w.list, &tk::DropDownList::change, [&] {
+        QCOMPARE(w.list->itemIndex(), -1);
+        seen << w.list->text();
+    });
+    erase(w.list);
+    type(w.list, "1,5");
+    QCOMPARE(seen, (QStringList{"", "1", "1,", "1,5"}));
+    // No completion: "1" stays "1" rather than becoming "1/2".
+    erase(w.list);
+    type(w.list, "1");
+    QCOMPARE(w.list->text(), QStringLiteral("1"));
+    QCOMPARE(w.list->itemIndex(), -1);
+}
+
+void TestToolkit::listProgramTextFiresNothing()
+{
+    Window w;
+    w.show();
+    QSignalSpy changes(w.list, &tk::DropDownList::change);
+    w.list->setText("1,5");
+    w.list->setText(QString());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(w.list->itemIndex(), -1);
+    QCOMPARE(w.list->item(-1), QString());
+    QCOMPARE(w.list->item(3), QStringLiteral("10"));
+}
+
+void TestToolkit::listKeepsItemsAndTypedText()
+{
+    Window w;
+    w.show();
+    type(w.list, "1,50");
+    QTest::keyClick(w.list, Qt::Key_Return);
+    QCOMPARE(w.list->count(), 4);
+    // Leaving the list neither inserts the text nor swaps it for an item
+    // that matches it but for case.
+    erase(w.list);
+    type(w.list, "1/2");
+    QSignalSpy changes(w.list, &tk::DropDownList::change);
+    QTest::keyClick(w.list, Qt::Key_Tab);
+    QVERIFY(!w.list->hasFocus());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(w.list->text(), QStringLiteral("1/2"));
+    QCOMPARE(w.list->itemIndex(), -1);
+    QCOMPARE(w.list->count(), 4);
+}
+
+void TestToolkit::radioGroupFiresOnlyOnChange()
+{
+    Window w;
+    w.show();
+    QSignalSpy clicks(w.group, &tk::RadioGroup::click);
+    QTest::mouseClick(w.group->button(0), Qt::LeftButton); // already selected
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(w.group->button(1), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(w.group->itemIndex(), 1);
+    w.group->setItemIndex(0);
+    QCOMPARE(clicks.count(), 1);
+    // The arrow keys move the selection like a click.
+    w.group->button(0)->setFocus();
+    QTest::keyClick(w.group->button(0), Qt::Key_Right);
+    QCOMPARE(w.group->itemIndex(), 1);
+    QCOMPARE(clicks.count(), 2);
+}
+
+void TestToolkit::radioGroupFitsItsHeight()
+{
+    Window w;
+    w.show();
+    // A 33-pixel group: the caption and one row of items, both whole.
+    const QFontMetrics fm(w.group->font());
+    for (int i = 0; i < w.group->count(); ++i) {
+        const QRect item = w.group->button(i)->geometry();
+        QVERIFY(item.top() >= 13);
+        QVERIFY(item.bottom() < w.group->height() - 1);
+        QVERIFY(item.height() >= fm.height());
+        QVERIFY(w.group->button(i)->sizeHint().width() <= item.width());
+    }
+}
+
+void TestToolkit::editExitOnlyWithinTheWindow()
+{
+    Window w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy exits(w.edit, &tk::EditField::exit);
+    w.edit->setFocus();
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    QCOMPARE(exits.count(), 1); // by Tab, text unchanged
+
+    w.edit->setFocus();
+    QTest::mouseClick(w.button, Qt::LeftButton);
+    QCOMPARE(exits.count(), 2); // by a click on a button
+
+    // Another window taking the focus is no exit; neither is coming back.
+    w.edit->setFocus();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(exits.count(), 2);
+    QVERIFY(w.edit->hasFocus());
+}
+
+void TestToolkit::closeRunsHandlerAndHides()
+{
+    Window w;
+    w.show();
+    QVERIFY(w.close());
+    QCOMPARE(w.closes, 1);
+    QVERIFY(!w.isVisible());
+    // The outer size counts a 4-pixel border and a 19-pixel caption.
+    QCOMPARE(w.size(), QSize(392, 273));
+    QCOMPARE(w.outerWidth(), 400);
+}
+
+void TestToolkit::guardShowsErrorAndStops()
+{
+    int reached = 0;
+    const ErrorBox box = answerErrorBox([&] {
+        const bool completed = tk::guarded([&] {
+            ++reached;
+            throw std::runtime_error("Floating point division by zero");
+            ++reached;
+        });
+        QVERIFY(!completed);
+    });
+    QCOMPARE(reached, 1);
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("tst_toolkit"));
+    QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(box.modal);
+
+    // A message that ends at or below '.' gets no second full stop.
+    QCOMPARE(tk::errorMessage(std::runtime_error("'1,' is not a valid floating point value")),
+             QStringLiteral("'1,' is not a valid floating point value."));
+    QCOMPARE(tk::errorMessage(std::runtime_error("Done.")), QStringLiteral("Done."));
+    QCOMPARE(tk::errorMessage(std::runtime_error("x ")), QStringLiteral("x "));
+    QCOMPARE(tk::errorMessage(std::runtime_error("")), QString());
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"

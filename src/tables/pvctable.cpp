@@ -1,14 +1,72 @@
 #include "tables/pvctable.h"
 
-#include "app/forms.h"
-#include "app/mainmenu.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/referencedata.h"
+#include "toolkit/controls.h"
+#include "toolkit/dropdownlist.h"
+#include "toolkit/guard.h"
+
+using namespace tk;
 
 TForm3::TForm3()
-    : tk::Form({.name = "Form3", .caption = "Tabla de Cables de PVC", .width = 327, .height = 313})
-{}
-
-void TForm3::FormClose()
+    : TableWindow(
+          {.name = "Form3", .caption = "Tabla de Cables de PVC", .width = 327, .height = 313})
 {
-    hide();
-    Form7->EnableMenuButtons();
+    // clang-format off
+    const Controls c = build(this, {
+        {"Label1",  Kind::Label, "Sección Nominal",         {24, 16, 89, 15}},
+        {"Label2",  Kind::Label, "Diámetro exterior",       {24, 56, 90, 15}},
+        {"Label3",  Kind::Label, "Peso por km",             {24, 96, 65, 15}},
+        {"Label4",  Kind::Label, "Resistencia eléctrica",   {24, 128, 108, 15}},
+        {"Label5",  Kind::Label, "máxima a 20ºC",           {24, 144, 74, 15}},
+        {"Label6",  Kind::Label, "Caída de tensión",        {24, 168, 89, 15}},
+        {"Label7",  Kind::Label, "sist. monof. cos",        {24, 184, 84, 15}},
+        {"Label8",  Kind::Label, "j",                       {112, 184, 6, 13}, 0, &Symbol11},
+        {"Label9",  Kind::Label, "0,8",                     {120, 184, 15, 13}, 0, &WindowFont},
+        {"Label10", Kind::Label, "Intencidad admisible",    {24, 208, 110, 15}},
+        {"Label11", Kind::Label, "en cañeriía x 3 cables",  {24, 224, 111, 15}},
+        {"Label12", Kind::Label, "Interruptor",             {24, 248, 58, 15}},
+        {"Label13", Kind::Label, "termomagnético",          {24, 264, 85, 15}},
+        {"Label14", Kind::Label, "mm",                      {216, 24, 18, 15}},
+        {"Label15", Kind::Label, "2",                        {232, 16, 5, 12}, 0, &Times9},
+        {"Label16", Kind::Label, "mm",                      {216, 64, 18, 15}},
+        {"Label17", Kind::Label, "kg/km",                   {216, 104, 32, 15}},
+        {"Label18", Kind::Label, "Ohm/km",                  {216, 144, 44, 15}},
+        {"Label19", Kind::Label, "V/A km",                  {216, 184, 40, 15}},
+        {"Label20", Kind::Label, "A",                       {216, 224, 10, 15}},
+        {"Label21", Kind::Label, "A",                       {216, 264, 10, 15}},
+        {.name = "seccion", .kind = Kind::List, .geometry = {152, 16, 57, 21},
+         .items = {"0,75", "1", "1,5", "2,5", "4", "6", "10", "16", "25", "35", "50", "70", "95",
+                   "120"}},
+        {"diametro",    Kind::Output, "", {152, 56, 57, 20}},
+        {"peso",        Kind::Output, "", {152, 96, 57, 20}},
+        {"resistencia", Kind::Output, "", {152, 136, 57, 20}},
+        {"tension",     Kind::Output, "", {152, 176, 57, 20}},
+        {"intencidad",  Kind::Output, "", {152, 216, 57, 20}},
+        {"interruptor", Kind::Output, "", {152, 256, 57, 20}},
+        {"Button1",     Kind::Button, "Menú", {260, 259, 57, 25}},
+    }, Times13);
+    // clang-format on
+    seccion = c.get<DropDownList>("seccion");
+    diametro = c.get<QLineEdit>("diametro");
+    peso = c.get<QLineEdit>("peso");
+    resistencia = c.get<QLineEdit>("resistencia");
+    tension = c.get<QLineEdit>("tension");
+    intencidad = c.get<QLineEdit>("intencidad");
+    interruptor = c.get<QLineEdit>("interruptor");
+    Button1 = c.get<QPushButton>("Button1");
+
+    setUpLookup(seccion, {diametro, peso, resistencia, tension, intencidad, interruptor});
+    on(seccion, &DropDownList::change, this, &TForm3::seccionChange);
+    on(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    tk::setTabOrder(
+        {seccion, diametro, peso, resistencia, tension, intencidad, interruptor, Button1});
+    FormCreate();
 }
+
+void TForm3::FormCreate() { tablaPVC = trebolux::data::pvc(); }
+void TForm3::seccionChange() { lookUp(tablaPVC); }
+void TForm3::Button1Click() { returnToMenu(); }
+void TForm3::FormClose() { returnToMenu(); }

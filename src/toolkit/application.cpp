@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "toolkit/fonts.h"
+#include "toolkit/style.h"
 
 namespace tk {
 
@@ -15,7 +16,7 @@ bool ending = false;
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new Style);
     setPalette(style()->standardPalette());
     installFontSubstitutes();
     setFont(tk::font(WindowFont));

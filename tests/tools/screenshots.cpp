@@ -9,13 +9,24 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "tables/busbartable.h"
 #include "tables/motortable.h"
+#include "tables/pvctable.h"
+#include "tables/sintenaxtable.h"
+#include "tables/tprtable.h"
 #include "toolkit/application.h"
 #include "toolkit/dropdownlist.h"
 
 namespace {
 
 QDir out;
+
+// Shows a key in a table window's list as a user's pick would.
+void choose(tk::DropDownList *list, const QString &key)
+{
+    list->setText(key);
+    Q_EMIT list->change();
+}
 
 void shoot(QWidget *window, const QString &name)
 {
@@ -38,10 +49,21 @@ int main(int argc, char **argv)
 
     shoot(Form7, QStringLiteral("main-menu"));
 
-    Form1->potenciahp->setText(QStringLiteral("7,5"));
-    Q_EMIT Form1->potenciahp->change();
+    choose(Form1->potenciahp, QStringLiteral("7,5"));
     shoot(Form1, QStringLiteral("motor-table"));
     Form1->close();
+    choose(Form3->seccion, QStringLiteral("2,5"));
+    shoot(Form3, QStringLiteral("pvc-table"));
+    Form3->close();
+    choose(Form4->seccion2, QStringLiteral("3x240 + 120"));
+    shoot(Form4, QStringLiteral("sintenax-table"));
+    Form4->close();
+    choose(Form5->seccion3, QStringLiteral("4x1,5"));
+    shoot(Form5, QStringLiteral("tpr-table"));
+    Form5->close();
+    choose(Form6->dimension, QStringLiteral("40x10"));
+    shoot(Form6, QStringLiteral("busbar-table"));
+    Form6->close();
 
     destroyForms();
     return 0;

@@ -2,7 +2,9 @@
 
 #include "toolkit/form.h"
 
-// The about window.
+class QPushButton;
+
+// The about window: who made the program and where to buy it.
 class TForm9 : public tk::Form
 {
     Q_OBJECT
@@ -10,6 +12,11 @@ class TForm9 : public tk::Form
 public:
     TForm9();
 
+    QPushButton *Button1;
+
 protected:
     void FormClose() override;
+
+private:
+    void Button1Click();
 };

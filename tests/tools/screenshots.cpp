@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "app/about.h"
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
@@ -64,6 +65,9 @@ int main(int argc, char **argv)
     choose(Form6->dimension, QStringLiteral("40x10"));
     shoot(Form6, QStringLiteral("busbar-table"));
     Form6->close();
+
+    shoot(Form9, QStringLiteral("about"));
+    Form9->close();
 
     destroyForms();
     return 0;

@@ -26,6 +26,8 @@ inline constexpr FontSpec Times13Underlined{"Times New Roman", 13, false, true};
 inline constexpr FontSpec Times21{"Times New Roman", 21};
 inline constexpr FontSpec Times35Italic{"Times New Roman", 35, true};
 inline constexpr FontSpec SansSerif19{"MS Sans Serif", 19};
+// The notebook's tab captions, condensed so that all seven fit in one row.
+inline constexpr FontSpec NotebookTabFont{"MS Sans Serif", 11, false, false, false, 85};
 inline constexpr FontSpec ArialBlack48Italic{"Arial Black", 48, true, false, true};
 
 // Maps the classic families to the installed ones: "MS Sans Serif" and

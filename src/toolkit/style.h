@@ -16,6 +16,16 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                          SubControl subControl, const QWidget *widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+
+    // A notebook's pages start this far in from its left and top edges.
+    static constexpr int kNotebookPageLeft = 4;
+    static constexpr int kNotebookPageTop = 24;
 };
 
 } // namespace tk

@@ -10,6 +10,9 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "calc/notebook.h"
+
+#include <QTabWidget>
 #include "tables/busbartable.h"
 #include "tables/motortable.h"
 #include "tables/pvctable.h"
@@ -68,6 +71,12 @@ int main(int argc, char **argv)
 
     shoot(Form9, QStringLiteral("about"));
     Form9->close();
+
+    for (int page = 0; page < 7; ++page) {
+        Form10->TabbedNotebook1->setCurrentIndex(page);
+        shoot(Form10, QStringLiteral("notebook-page%1").arg(page + 1));
+    }
+    Form10->close();
 
     destroyForms();
     return 0;

@@ -62,7 +62,8 @@ double ParseDecimalToDouble(const QString &text);
 // to 18 significant digits (to nearest, ties to even), and those are cut to
 // 15, adding one to the 15th when the 16th is 5 or more, with the carry
 // running left; trailing zeros are dropped. (Rounding straight to 15 digits
-// gives other digits in rare cases, such as 1000000000000000500.) With D the
+// gives other digits in rare cases: the double nearest to 897/83,
+// 10.80722891566264998..., shows as 10,8072289156627, not ...626.) With D the
 // decimal exponent (10^(D-1) <= |x| < 10^D), the text is in exponent form
 // when D > 15 or D < -3: "1E15", "1,5E20", "1E-5", "-1,23E-5"; else in fixed
 // form: "1234,5", "0,0001", "-2". The separator is decimalSeparator().

@@ -303,17 +303,17 @@ void TestDecimal::writesNumbers_data()
     // 999999999999999999.625 rounds to 10^18 at the 18th digit.
     QTest::newRow("carry at the 18th digit") << 999999999999999999.625L << "1E18";
 
-    // The two steps. Rounding straight to 15 digits gives the text in the
-    // comment.
-    // 897/83 as a double is 10.807228915662649981...: 18 digits end in 650.
-    QTest::newRow("18 digits reach a half") << Extended(897.0 / 83.0) << "10,8072289156627"; // 6
-    // Exactly halfway at the 16th digit: up, not to even.
-    QTest::newRow("exact half rounds up")
-        << Extended(1000000000000005.0) << "1,00000000000001E15"; // 1E15
-    // 19 digits ending 4995: a tie at the 18th digit goes to even, 500.
-    QTest::newRow("tie at 18 digits to even, up")
-        << 1000000000000004995.0L << "1,00000000000001E18"; // 1E18
-    QTest::newRow("tie at 18 digits to even, down") << 1000000000000004985.0L << "1E18";
+    // The two steps, where rounding straight to 15 digits differs.
+    // 897/83 as a double is 10.807228915662649981...: its 18 digits end in
+    // 650, so the 15th goes up (straight rounding: 10,8072289156626).
+    QTest::newRow("18 digits reach a half") << Extended(897.0 / 83.0) << "10,8072289156627";
+    // Exactly halfway at the 16th digit: up, not to even (straight rounding
+    // to even: 1E15).
+    QTest::newRow("exact half rounds up") << Extended(1000000000000005.0) << "1,00000000000001E15";
+    // 19 digits ending in 4995, a tie at the 18th digit. To nearest it goes
+    // up to ...500, and then the 15th digit goes up; dropping the 19th digit
+    // would keep ...499 and give 1E18.
+    QTest::newRow("tie at 18 digits") << 1000000000000004995.0L << "1,00000000000001E18";
 }
 
 void TestDecimal::writesNumbers()

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "core/decimal.h"
 #include "toolkit/fonts.h"
 #include "toolkit/style.h"
 
@@ -20,11 +21,18 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setPalette(style()->standardPalette());
     installFontSubstitutes();
     setFont(tk::font(WindowFont));
+    trebolux::readDecimalSeparator();
 }
 
 Application::~Application() = default;
 
-bool Application::event(QEvent *event) { return QApplication::event(event); }
+bool Application::event(QEvent *event)
+{
+    // The system announces a change of its regional settings.
+    if (event->type() == QEvent::LocaleChange)
+        trebolux::readDecimalSeparator();
+    return QApplication::event(event);
+}
 
 void beginProgram() { ending = false; }
 

@@ -3,18 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/errors.h"
 #include "toolkit/application.h"
 
 namespace tk {
 
 QString errorMessage(const std::exception &error)
 {
-    // The box ends every message with a full stop, unless it is empty or
-    // already ends in a character at or below '.'.
-    QString message = QString::fromUtf8(error.what());
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        message += u'.';
-    return message;
+    if (const auto *calculation = dynamic_cast<const trebolux::Error *>(&error))
+        return trebolux::messageForBox(*calculation);
+    return trebolux::messageForBox(QString::fromUtf8(error.what()));
 }
 
 void showError(const QString &message)

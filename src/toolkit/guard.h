@@ -14,6 +14,7 @@ namespace tk {
 // as caption, the stop icon and one OK button. No exception ever reaches Qt's
 // event loop.
 void showError(const QString &message);
+// The text of the box for an error: its message with the full stop rule.
 QString errorMessage(const std::exception &error);
 
 template <typename Handler> bool guarded(Handler &&handler) noexcept

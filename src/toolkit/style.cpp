@@ -8,7 +8,7 @@ namespace tk {
 namespace {
 constexpr int kComboArrowWidth = 15;
 constexpr int kComboFrame = 2;
-constexpr int kTabPadding = 4;     // each side of a tab's caption
+constexpr int kTabPadding = 4; // each side of a tab's caption
 constexpr int kTabHeight = 21;
 } // namespace
 

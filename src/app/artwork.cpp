@@ -12,12 +12,37 @@ namespace artwork {
 
 namespace {
 
+// The icon on a square of 32 units: a tile, three leaves round a centre, a
+// stem, and a bolt across them. Both the painter and the SVG writer below
+// draw from these figures.
 const QColor kDeepBlue(0x0F, 0x21, 0x42);
 const QColor kBlue(0x1D, 0x3B, 0x6E);
 const QColor kLeaf(0x3F, 0xA3, 0x4D);
 const QColor kLeafDark(0x1E, 0x6B, 0x2A);
 const QColor kBolt(0xFF, 0xD2, 0x3F);
 const QColor kBoltEdge(0x8A, 0x5A, 0x00);
+
+constexpr QRectF kTile(0.5, 0.5, 31, 31);
+constexpr double kTileRadius = 6;
+constexpr QPointF kLeavesCentre(16, 15);
+constexpr double kLeafDistance = 6.2;
+constexpr double kLeafRadius = 6.3;
+constexpr double kLeafEdge = 0.8;
+constexpr QPointF kStemFrom(16, 19);
+constexpr QPointF kStemTo(21, 29);
+constexpr double kStemWidth = 2.2;
+constexpr QPointF kBoltShape[] = {{19.5, 2},  {9, 18},    {15, 18}, {12, 30},
+                                  {23.5, 13}, {17.5, 13}, {21.5, 2}};
+constexpr double kBoltEdgeWidth = 0.9;
+
+QPointF leaf(int i)
+{
+    const double angle = (-90.0 + 120.0 * i) * M_PI / 180.0;
+    return kLeavesCentre +
+           QPointF(kLeafDistance * std::cos(angle), kLeafDistance * std::sin(angle));
+}
+
+QString number(double value) { return QString::number(value, 'g', 6); }
 
 } // namespace
 
@@ -27,46 +52,78 @@ void paintIcon(QPainter &p, int side)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(side / 32.0, side / 32.0);
 
-    // Tile.
     QLinearGradient tile(0, 0, 0, 32);
     tile.setColorAt(0, kBlue);
     tile.setColorAt(1, kDeepBlue);
     p.setPen(Qt::NoPen);
     p.setBrush(tile);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+    p.drawRoundedRect(kTile, kTileRadius, kTileRadius);
 
-    // Three leaves around the centre, and the stem.
-    p.setPen(QPen(kLeafDark, 0.8));
+    p.setPen(QPen(kLeafDark, kLeafEdge));
     p.setBrush(kLeaf);
-    const QPointF centre(16, 15);
-    for (int i = 0; i < 3; ++i) {
-        const double angle = (-90.0 + 120.0 * i) * M_PI / 180.0;
-        const QPointF leaf = centre + QPointF(6.2 * std::cos(angle), 6.2 * std::sin(angle));
-        p.drawEllipse(leaf, 6.3, 6.3);
-    }
-    p.setPen(QPen(kLeafDark, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 19), QPointF(21, 29));
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(leaf(i), kLeafRadius, kLeafRadius);
+    p.setPen(QPen(kLeafDark, kStemWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(kStemFrom, kStemTo);
 
-    // The bolt across it.
-    const QPointF bolt[] = {{19.5, 2},  {9, 18},    {15, 18}, {12, 30},
-                            {23.5, 13}, {17.5, 13}, {21.5, 2}};
-    p.setPen(QPen(kBoltEdge, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kBoltEdge, kBoltEdgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(kBolt);
-    p.drawPolygon(bolt, 7);
+    p.drawPolygon(kBoltShape, int(std::size(kBoltShape)));
     p.restore();
+}
+
+QString iconSvg()
+{
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                       "viewBox=\"0 0 32 32\">\n"
+                       "  <defs>\n"
+                       "    <linearGradient id=\"tile\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"32\" "
+                       "gradientUnits=\"userSpaceOnUse\">\n"
+                       "      <stop offset=\"0\" stop-color=\"%1\"/>\n"
+                       "      <stop offset=\"1\" stop-color=\"%2\"/>\n"
+                       "    </linearGradient>\n"
+                       "  </defs>\n")
+            .arg(kBlue.name(), kDeepBlue.name());
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" "
+                          "fill=\"url(#tile)\"/>\n")
+               .arg(number(kTile.x()), number(kTile.y()), number(kTile.width()),
+                    number(kTile.height()), number(kTileRadius));
+    for (int i = 0; i < 3; ++i) {
+        svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" "
+                              "stroke-width=\"%6\"/>\n")
+                   .arg(number(leaf(i).x()), number(leaf(i).y()), number(kLeafRadius), kLeaf.name(),
+                        kLeafDark.name(), number(kLeafEdge));
+    }
+    svg += QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                          "stroke-width=\"%6\" stroke-linecap=\"round\"/>\n")
+               .arg(number(kStemFrom.x()), number(kStemFrom.y()), number(kStemTo.x()),
+                    number(kStemTo.y()), kLeafDark.name(), number(kStemWidth));
+    QStringList points;
+    for (const QPointF &point : kBoltShape)
+        points << number(point.x()) + u',' + number(point.y());
+    svg += QStringLiteral("  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+                          "stroke-linejoin=\"round\"/>\n")
+               .arg(points.join(u' '), kBolt.name(), kBoltEdge.name(), number(kBoltEdgeWidth));
+    svg += QStringLiteral("</svg>\n");
+    return svg;
+}
+
+QImage iconImage(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p, side);
+    return image;
 }
 
 QIcon windowIcon()
 {
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paintIcon(p, side);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int side : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(iconImage(side)));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 class QPainter;
@@ -11,6 +12,10 @@ namespace artwork {
 
 // Paints the icon into a square of the given side at the painter's origin.
 void paintIcon(QPainter &painter, int side);
+
+// The same icon as SVG text, for the desktop's icon theme, and as an image.
+QString iconSvg();
+QImage iconImage(int side);
 
 QIcon windowIcon();
 

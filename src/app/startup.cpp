@@ -66,6 +66,8 @@ int runProgram(int &argc, char **argv)
 {
     tk::Application app(argc, argv);
     app.setWindowIcon(artwork::windowIcon());
+    // Ties the windows to the desktop entry, and so to its icon and name.
+    app.setDesktopFileName(QStringLiteral("io.github.trebolux.Trebolux"));
     createForms();
     const int code = app.exec();
     destroyForms();

@@ -1,0 +1,44 @@
+# What a desktop needs around the program: the application entry, the icon
+# in the hicolor theme, the AppStream metainfo and the manual page, and a
+# Debian package of it all.
+
+set(TREBOLUX_APP_ID io.github.trebolux.Trebolux)
+
+set(icons_dir ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(
+    OUTPUT ${icons_dir}/scalable/apps/${TREBOLUX_APP_ID}.svg
+    COMMAND trebolux-icons ${icons_dir} ${TREBOLUX_APP_ID}
+    DEPENDS trebolux-icons
+    COMMENT "Drawing the icon theme's files")
+set(manual ${CMAKE_BINARY_DIR}/trebolux.1.gz)
+add_custom_command(
+    OUTPUT ${manual}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/trebolux.1 > ${manual}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/trebolux.1)
+add_custom_target(trebolux-desktop-files ALL
+    DEPENDS ${icons_dir}/scalable/apps/${TREBOLUX_APP_ID}.svg ${manual})
+
+install(DIRECTORY ${icons_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES data/${TREBOLUX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${TREBOLUX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trebolux)
+set(CPACK_PACKAGE_VENDOR "Ondavia")
+set(CPACK_PACKAGE_CONTACT "Ondavia <info@ondavia.test>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "electrical reference tables and calculators")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Motor, cable and busbar tables, a capacitor calculator and a notebook of\n\
+electrical calculators for low-voltage installations, in Spanish.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The shared libraries the program links (Qt 6 Widgets, Gui, Core and the C++
+# runtime) come from dpkg-shlibdeps; the fonts the windows are drawn in are
+# named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_PACKAGE_EXECUTABLES trebolux Trebolux)
+include(CPack)

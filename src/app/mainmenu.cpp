@@ -91,13 +91,16 @@ void TForm7::setMenuButtonsEnabled(bool enabled)
 
 void TForm7::open(QWidget *window)
 {
-    window->setVisible(true);
     // A window that is open already keeps what it shows; it only comes back
     // to the front, and out of the taskbar when it was minimised.
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
+    const bool wasOpen = window->isVisible();
+    window->setVisible(true);
+    if (wasOpen) {
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
     DisableMenuButtons();
 }
 

@@ -1,0 +1,538 @@
+// A seeded random user: drives the real program with clicks, picks, typed
+// texts, Tab and Alt keys, tab changes and window closes, and after every
+// event checks what must always hold. On a failure it prints the seed and
+// the events so far, which replay it:
+//
+//     trebolux-monkey [--seed N] [--events N]
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "app/artwork.h"
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "app/startup.h"
+#include "calc/notebook.h"
+#include "core/decimal.h"
+#include "core/errors.h"
+#include "tables/busbartable.h"
+#include "tables/motortable.h"
+#include "tables/pvctable.h"
+#include "tables/sintenaxtable.h"
+#include "tables/tprtable.h"
+#include "toolkit/application.h"
+#include "toolkit/dropdownlist.h"
+#include "toolkit/form.h"
+
+namespace {
+
+class Monkey
+{
+public:
+    explicit Monkey(quint64 seed) : m_seed(seed), m_random(seed) {}
+
+    int run(long events);
+
+private:
+    // Events.
+    void clickButton();
+    void clickRadio();
+    void pickItem();
+    void typeIntoList();
+    void typeIntoField();
+    void typeIntoLockedField();
+    void pressTab();
+    void pressAlt();
+    void changeTab();
+    void closeWindow();
+    void quitAndRestart();
+
+    // What must always hold.
+    void check();
+    void checkMenuLock();
+    void checkTableBoxes();
+    void checkLockedFields();
+    void snapshotLockedFields();
+
+    // Types text as a user does: keys for plain characters, the clipboard
+    // for the rest (a tab, a line break, an accented letter).
+    static void enter(QWidget *field, const QString &text);
+
+    [[noreturn]] void fail(const QString &what);
+    void log(const QString &event) { m_events << event; }
+
+    QList<tk::Form *> visibleWindows() const;
+    template <typename T> QList<T *> visible(bool enabledOnly = true) const;
+    QString randomText();
+    template <typename T> T *choose(const QList<T *> &items)
+    {
+        return items.isEmpty() ? nullptr : items.at(below(int(items.size())));
+    }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    static QString name(const QWidget *w)
+    {
+        return w->window()->objectName() + u'.' +
+               (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName());
+    }
+
+    quint64 m_seed;
+    std::mt19937_64 m_random;
+    QStringList m_events;
+    QHash<QWidget *, QString> m_locked; // disabled or read-only fields before an event
+    int m_errors = 0;
+};
+
+QList<tk::Form *> Monkey::visibleWindows() const
+{
+    QList<tk::Form *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<tk::Form *>(w); form && form->isVisible())
+            windows << form;
+    std::sort(windows.begin(), windows.end(),
+              [](QWidget *a, QWidget *b) { return a->objectName() < b->objectName(); });
+    return windows;
+}
+
+template <typename T> QList<T *> Monkey::visible(bool enabledOnly) const
+{
+    QList<T *> found;
+    for (tk::Form *form : visibleWindows())
+        for (T *w : form->findChildren<T *>())
+            if (w->isVisible() && (!enabledOnly || w->isEnabled()))
+                found << w;
+    return found;
+}
+
+QString Monkey::randomText()
+{
+    static const QStringList fixed = {
+        "",         "0",      "-0",    ",",      "1",      "10",        "220",
+        "380",      "0,8",    "1,5",   "-10",    "+7",     "5E",        "5E+",
+        "1e3",      "2,5E-3", "1E400", "-1E400", "1E-400", "1E5000",    "1.5",
+        "1,2,3",    " 12,5 ", "abc",   "4x1",    "4X4",    "3x25 + 16", "1/2",
+        "1/",       "7,5",    "0,40",  "12x2",   "40x1",   "1E308",     "1E-320",
+        "9,99E307", "\t",     "E5",    "--1",    "1E",     "0,00001",   "123456789012345678"};
+    switch (below(4)) {
+    case 0:
+        return fixed.at(below(int(fixed.size())));
+    case 1: { // a list's item or a prefix of it
+        const auto lists = visible<QComboBox>(false);
+        if (lists.isEmpty())
+            return QStringLiteral("1");
+        QComboBox *list = lists.at(below(int(lists.size())));
+        const QString item = list->itemText(below(list->count()));
+        return below(2) ? item : item.left(1 + below(int(item.size())));
+    }
+    case 2: { // a number
+        QString number = QString::number(below(100000));
+        if (below(2))
+            number += trebolux::decimalSeparator() + QString::number(below(1000));
+        if (below(4) == 0)
+            number += QStringLiteral("E") + QString::number(below(700) - 350);
+        if (below(3) == 0)
+            number.prepend(u'-');
+        return number;
+    }
+    default: { // garbage, sometimes very long
+        static const QString alphabet = QStringLiteral("0123456789,.eE+- xX/abcñ%\t");
+        const int length = below(8) == 0 ? 200 + below(300) : 1 + below(12);
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(below(int(alphabet.size())));
+        return text;
+    }
+    }
+}
+
+void Monkey::enter(QWidget *field, const QString &text)
+{
+    bool plain = true;
+    for (QChar c : text)
+        plain = plain && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    if (plain) {
+        QTest::keyClicks(field, text);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+}
+
+void Monkey::clickButton()
+{
+    QList<QPushButton *> buttons = visible<QPushButton>();
+    buttons.removeAll(Form7->Button1); // "&Salir" has an event of its own
+    if (QPushButton *button = choose(buttons)) {
+        log(QStringLiteral("click %1").arg(name(button)));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void Monkey::clickRadio()
+{
+    if (QRadioButton *radio = choose(visible<QRadioButton>())) {
+        log(QStringLiteral("click %1 '%2'").arg(name(radio), radio->text()));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
+    }
+}
+
+void Monkey::pickItem()
+{
+    QComboBox *list = choose(visible<QComboBox>());
+    if (!list)
+        return;
+    const int index = below(list->count());
+    if (below(2)) {
+        log(QStringLiteral("pick %1 item %2").arg(name(list)).arg(index));
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        const QModelIndex item = view->model()->index(index, 0);
+        view->scrollTo(item);
+        const QPoint centre = view->visualRect(item).center();
+        QTest::mouseMove(view->viewport(), centre);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        if (view->isVisible())
+            list->hidePopup();
+    } else {
+        const bool down = below(2);
+        log(QStringLiteral("key %1 %2").arg(down ? "Down" : "Up", name(list)));
+        list->setFocus();
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+void Monkey::typeIntoList()
+{
+    QComboBox *list = choose(visible<QComboBox>());
+    if (!list)
+        return;
+    const QString text = randomText();
+    const bool erase = below(3) != 0;
+    log(QStringLiteral("type %1 %2'%3'").arg(name(list), erase ? "over " : "", text));
+    list->setFocus();
+    if (erase) {
+        QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    }
+    enter(list->lineEdit(), text);
+}
+
+void Monkey::typeIntoField()
+{
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : visible<QLineEdit>())
+        if (!edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget()))
+            fields << edit;
+    for (QPlainTextEdit *memo : visible<QPlainTextEdit>())
+        if (!memo->isReadOnly())
+            fields << memo;
+    QWidget *field = choose(fields);
+    if (!field)
+        return;
+    const QString text = randomText();
+    const bool erase = below(3) != 0;
+    const bool enter = below(8) == 0;
+    log(QStringLiteral("type %1 %2'%3'%4")
+            .arg(name(field), erase ? "over " : "", text, enter ? " Enter" : ""));
+    field->setFocus();
+    if (erase) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+    }
+    Monkey::enter(field, text);
+    if (enter)
+        QTest::keyClick(field, Qt::Key_Return);
+}
+
+void Monkey::typeIntoLockedField()
+{
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : visible<QLineEdit>(false))
+        if (!edit->isEnabled() || edit->isReadOnly())
+            fields << edit;
+    for (QPlainTextEdit *memo : visible<QPlainTextEdit>(false))
+        if (!memo->isEnabled() || memo->isReadOnly())
+            fields << memo;
+    QWidget *field = choose(fields);
+    if (!field)
+        return;
+    const QString text = randomText();
+    log(QStringLiteral("type into locked %1 '%2'").arg(name(field), text));
+    const auto read = [field] {
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            return edit->text();
+        return static_cast<QPlainTextEdit *>(field)->toPlainText();
+    };
+    const QString before = read();
+    QTest::keyClick(field, Qt::Key_Delete);
+    enter(field, text);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (read() != before)
+        fail(QStringLiteral("the user changed %1").arg(name(field)));
+}
+
+void Monkey::pressTab()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    const bool back = below(3) == 0;
+    log(QStringLiteral("key %1 at %2").arg(back ? "Backtab" : "Tab", name(focus)));
+    QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab);
+}
+
+void Monkey::pressAlt()
+{
+    tk::Form *window = choose(visibleWindows());
+    if (!window)
+        return;
+    static const char letters[] = "MXPTBCAEOARPSBVCK";
+    const char letter = letters[below(int(sizeof letters) - 1)];
+    log(QStringLiteral("Alt+%1 in %2").arg(QChar::fromLatin1(letter)).arg(window->objectName()));
+    window->activateWindow();
+    QWidget *target = QApplication::focusWidget() && QApplication::focusWidget()->window() == window
+                          ? QApplication::focusWidget()
+                          : window;
+    QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+    QTest::qWait(0);
+}
+
+void Monkey::changeTab()
+{
+    auto *notebook = Form10 ? Form10->findChild<QTabWidget *>() : nullptr;
+    if (!notebook || !notebook->isVisible())
+        return;
+    QTabBar *bar = notebook->tabBar();
+    const int tab = below(bar->count());
+    log(QStringLiteral("tab %1").arg(tab));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+void Monkey::closeWindow()
+{
+    QList<tk::Form *> windows = visibleWindows();
+    windows.removeAll(Form7);
+    if (tk::Form *window = choose(windows)) {
+        log(QStringLiteral("close %1").arg(window->objectName()));
+        window->close();
+    }
+}
+
+void Monkey::quitAndRestart()
+{
+    log(QStringLiteral("click Form7.Button1 (Salir), then start again"));
+    QTest::mouseClick(Form7->Button1, Qt::LeftButton);
+    if (!tk::isEnding())
+        fail(QStringLiteral("\"&Salir\" did not end the program"));
+    m_locked.clear(); // those fields are gone with their windows
+    destroyForms();
+    createForms();
+}
+
+void Monkey::checkMenuLock()
+{
+    const QList<QPushButton *> lockable = {
+        Form7->Tabla_Motores, Form7->Tabla_Cables1,     Form7->Tabla_Cables2, Form7->Tabla_Cables3,
+        Form7->Tabla_Cables4, Form7->Tabla_Capacitores, Form7->Acerca};
+    int enabled = 0;
+    for (QPushButton *button : lockable)
+        enabled += button->isEnabled();
+    if (enabled != 0 && enabled != 7)
+        fail(QStringLiteral("the menu lock is split: %1 of 7 buttons enabled").arg(enabled));
+    if (!Form7->Button2->isEnabled() || !Form7->Button1->isEnabled())
+        fail(QStringLiteral("a menu button that is never locked is disabled"));
+}
+
+void Monkey::checkTableBoxes()
+{
+    struct Boxes {
+        const QWidget *window;
+        trebolux::ReferenceTable table;
+        QList<const QLineEdit *> boxes; // columns 2, 3, ...
+    };
+    const Boxes all[] = {
+        {Form1,
+         Form1->tablaMotores,
+         {Form1->corriente, Form1->regulacion, Form1->fusibles, Form1->conductores,
+          Form1->guardamotor, Form1->termomagnetico}},
+        {Form3,
+         Form3->tablaPVC,
+         {Form3->diametro, Form3->peso, Form3->resistencia, Form3->tension, Form3->intencidad,
+          Form3->interruptor}},
+        {Form4,
+         Form4->tablaSintenax,
+         {Form4->Intencidad2, Form4->Interruptor2, Form4->intencidad3, Form4->interruptor3}},
+        {Form5, Form5->tablaTPR, {Form5->intencidad4, Form5->interruptor4}},
+        {Form6, Form6->tablaBarras, {Form6->barra1, Form6->barra2}},
+    };
+    for (const Boxes &w : all) {
+        bool empty = true;
+        for (const QLineEdit *box : w.boxes)
+            empty = empty && box->text().isEmpty();
+        if (empty)
+            continue;
+        bool found = false;
+        for (int row = 1; row <= w.table.rows() && !found; ++row) {
+            bool same = true;
+            for (int i = 0; i < w.boxes.size(); ++i)
+                same = same && w.boxes.at(i)->text() == w.table.cell(row, i + 2);
+            found = same;
+        }
+        if (!found)
+            fail(QStringLiteral("%1 shows boxes that are no row of its table")
+                     .arg(w.window->objectName()));
+    }
+}
+
+void Monkey::snapshotLockedFields()
+{
+    m_locked.clear();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QLineEdit *edit : top->findChildren<QLineEdit *>())
+            if (!edit->isEnabled() || edit->isReadOnly())
+                m_locked.insert(edit, edit->text());
+        for (QPlainTextEdit *memo : top->findChildren<QPlainTextEdit *>())
+            if (!memo->isEnabled() || memo->isReadOnly())
+                m_locked.insert(memo, memo->toPlainText());
+    }
+}
+
+// A field that was locked before the event and still is can only have been
+// written by a handler: what a handler writes reads back as a number (the
+// table windows' boxes are checked against their tables instead).
+void Monkey::checkLockedFields()
+{
+    for (auto it = m_locked.cbegin(); it != m_locked.cend(); ++it) {
+        QWidget *field = it.key();
+        QString now;
+        bool locked;
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            now = edit->text();
+            locked = !edit->isEnabled() || edit->isReadOnly();
+        } else {
+            auto *memo = static_cast<QPlainTextEdit *>(field);
+            now = memo->toPlainText();
+            locked = !memo->isEnabled() || memo->isReadOnly();
+        }
+        if (!locked || now == it.value() || now.isEmpty())
+            continue;
+        const QWidget *window = field->window();
+        if (window == Form1 || window == Form3 || window == Form4 || window == Form5 ||
+            window == Form6)
+            continue;
+        try {
+            trebolux::ParseDecimal(now);
+        } catch (const trebolux::Error &) {
+            fail(QStringLiteral("%1 was given '%2', which is not a number").arg(name(field), now));
+        }
+    }
+}
+
+void Monkey::check()
+{
+    if (QApplication::activeModalWidget())
+        fail(QStringLiteral("an error box stayed open"));
+    checkMenuLock();
+    checkTableBoxes();
+    checkLockedFields();
+}
+
+void Monkey::fail(const QString &what)
+{
+    std::fprintf(stderr, "MONKEY FAILURE after %lld events: %s\nseed %llu; events:\n",
+                 static_cast<long long>(m_events.size()), qPrintable(what),
+                 static_cast<unsigned long long>(m_seed));
+    for (qsizetype i = 0; i < m_events.size(); ++i)
+        std::fprintf(stderr, "%6lld %s\n", static_cast<long long>(i + 1),
+                     qPrintable(m_events.at(i)));
+    std::fprintf(stderr, "replay: trebolux-monkey --seed %llu --events %lld\n",
+                 static_cast<unsigned long long>(m_seed), static_cast<long long>(m_events.size()));
+    std::exit(1);
+}
+
+int Monkey::run(long events)
+{
+    createForms();
+    // Answers every error box at once, as a user pressing OK.
+    QTimer dismiss;
+    dismiss.setInterval(0);
+    QObject::connect(&dismiss, &QTimer::timeout, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++m_errors;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    dismiss.start();
+
+    using Event = void (Monkey::*)();
+    struct Weighted {
+        int weight;
+        Event event;
+    };
+    const Weighted table[] = {
+        {22, &Monkey::clickButton},   {10, &Monkey::clickRadio},
+        {10, &Monkey::pickItem},      {10, &Monkey::typeIntoList},
+        {22, &Monkey::typeIntoField}, {3, &Monkey::typeIntoLockedField},
+        {8, &Monkey::pressTab},       {6, &Monkey::pressAlt},
+        {5, &Monkey::changeTab},      {4, &Monkey::closeWindow},
+    };
+    int total = 0;
+    for (const Weighted &w : table)
+        total += w.weight;
+
+    for (long n = 0; n < events; ++n) {
+        snapshotLockedFields();
+        if (below(2000) == 0) {
+            quitAndRestart();
+        } else {
+            int pickWeight = below(total);
+            for (const Weighted &w : table) {
+                if (pickWeight < w.weight) {
+                    (this->*w.event)();
+                    break;
+                }
+                pickWeight -= w.weight;
+            }
+        }
+        QCoreApplication::processEvents();
+        check();
+    }
+    dismiss.stop();
+    std::printf("monkey: %ld events, seed %llu, %d error boxes answered, all invariants held\n",
+                events, static_cast<unsigned long long>(m_seed), m_errors);
+    destroyForms();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    tk::Application app(argc, argv);
+    app.setWindowIcon(artwork::windowIcon());
+    quint64 seed = 20261215;
+    long events = 20000;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == QLatin1String("--seed"))
+            seed = args.at(i + 1).toULongLong();
+        else if (args.at(i) == QLatin1String("--events"))
+            events = args.at(i + 1).toLong();
+        else
+            qFatal("usage: trebolux-monkey [--seed N] [--events N]");
+    }
+    return Monkey(seed).run(events);
+}

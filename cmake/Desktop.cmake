@@ -2,23 +2,19 @@
 # in the hicolor theme, the AppStream metainfo and the manual page, and a
 # Debian package of it all.
 
+# The icon theme's files are drawn with the program's other pictures (see
+# src/CMakeLists.txt), into ${TREBOLUX_ARTWORK_DIR}/hicolor.
 set(TREBOLUX_APP_ID io.github.trebolux.Trebolux)
+set(TREBOLUX_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork)
 
-set(icons_dir ${CMAKE_BINARY_DIR}/icons)
-add_custom_command(
-    OUTPUT ${icons_dir}/scalable/apps/${TREBOLUX_APP_ID}.svg
-    COMMAND trebolux-icons ${icons_dir} ${TREBOLUX_APP_ID}
-    DEPENDS trebolux-icons
-    COMMENT "Drawing the icon theme's files")
 set(manual ${CMAKE_BINARY_DIR}/trebolux.1.gz)
 add_custom_command(
     OUTPUT ${manual}
     COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/trebolux.1 > ${manual}
     DEPENDS ${PROJECT_SOURCE_DIR}/data/trebolux.1)
-add_custom_target(trebolux-desktop-files ALL
-    DEPENDS ${icons_dir}/scalable/apps/${TREBOLUX_APP_ID}.svg ${manual})
+add_custom_target(trebolux-manual ALL DEPENDS ${manual})
 
-install(DIRECTORY ${icons_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(DIRECTORY ${TREBOLUX_ARTWORK_DIR}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES data/${TREBOLUX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${TREBOLUX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -119,74 +119,62 @@ QImage iconImage(int side)
     return image;
 }
 
-QIcon windowIcon()
+void paintBanner(QPainter &p)
 {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(iconImage(side)));
-    return icon;
-}
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
 
-QPixmap banner()
-{
-    static const QPixmap picture = [] {
-        QPixmap pixmap(421, 193);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient sky(0, 0, 0, 193);
+    sky.setColorAt(0, QColor(0x12, 0x30, 0x5A));
+    sky.setColorAt(1, QColor(0x1F, 0x5F, 0x8B));
+    p.fillRect(QRect(0, 0, kBannerWidth, kBannerHeight), sky);
 
-        QLinearGradient sky(0, 0, 0, 193);
-        sky.setColorAt(0, QColor(0x12, 0x30, 0x5A));
-        sky.setColorAt(1, QColor(0x1F, 0x5F, 0x8B));
-        p.fillRect(pixmap.rect(), sky);
+    // An alternating-current wave across the picture.
+    QPainterPath wave;
+    for (int x = 0; x <= 421; x += 3) {
+        const QPointF point(x, 160 + 14 * std::sin(x * 2 * M_PI / 140.0));
+        if (x == 0)
+            wave.moveTo(point);
+        else
+            wave.lineTo(point);
+    }
+    p.setPen(QPen(QColor(0x7F, 0xD4, 0xFF, 110), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
 
-        // An alternating-current wave across the picture.
-        QPainterPath wave;
-        for (int x = 0; x <= 421; x += 3) {
-            const QPointF point(x, 160 + 14 * std::sin(x * 2 * M_PI / 140.0));
-            if (x == 0)
-                wave.moveTo(point);
-            else
-                wave.lineTo(point);
-        }
-        p.setPen(QPen(QColor(0x7F, 0xD4, 0xFF, 110), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(wave);
+    QRadialGradient glow(86, 92, 80);
+    glow.setColorAt(0, QColor(0xFF, 0xFF, 0xFF, 60));
+    glow.setColorAt(1, QColor(0xFF, 0xFF, 0xFF, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(86, 92), 80, 80);
 
-        QRadialGradient glow(86, 92, 80);
-        glow.setColorAt(0, QColor(0xFF, 0xFF, 0xFF, 60));
-        glow.setColorAt(1, QColor(0xFF, 0xFF, 0xFF, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(QPointF(86, 92), 80, 80);
+    p.translate(24, 24);
+    paintIcon(p, 128);
+    p.translate(-24, -24);
 
-        p.translate(24, 24);
-        paintIcon(p, 128);
-        p.translate(-24, -24);
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(54);
+    title.setBold(true);
+    title.setItalic(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(168, 92), QStringLiteral("Trebolux"));
 
-        QFont title(QStringLiteral("Liberation Serif"));
-        title.setPixelSize(54);
-        title.setBold(true);
-        title.setItalic(true);
-        p.setFont(title);
-        p.setPen(Qt::white);
-        p.drawText(QPointF(168, 92), QStringLiteral("Trebolux"));
+    QFont subtitle(QStringLiteral("Liberation Sans"));
+    subtitle.setPixelSize(17);
+    subtitle.setBold(true);
+    p.setFont(subtitle);
+    p.setPen(kBolt);
+    p.drawText(QPointF(170, 122), QStringLiteral("Tablas y cálculos eléctricos"));
 
-        QFont subtitle(QStringLiteral("Liberation Sans"));
-        subtitle.setPixelSize(17);
-        subtitle.setBold(true);
-        p.setFont(subtitle);
-        p.setPen(kBolt);
-        p.drawText(QPointF(170, 122), QStringLiteral("Tablas y cálculos eléctricos"));
-
-        subtitle.setBold(false);
-        subtitle.setPixelSize(14);
-        p.setFont(subtitle);
-        p.setPen(QColor(0xDD, 0xE8, 0xF2));
-        p.drawText(QPointF(170, 143), QStringLiteral("para instalaciones de baja tensión"));
-        return pixmap;
-    }();
-    return picture;
+    subtitle.setBold(false);
+    subtitle.setPixelSize(14);
+    p.setFont(subtitle);
+    p.setPen(QColor(0xDD, 0xE8, 0xF2));
+    p.drawText(QPointF(170, 143), QStringLiteral("para instalaciones de baja tensión"));
+    p.restore();
 }
 
 } // namespace artwork

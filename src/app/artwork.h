@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
-#include <QPixmap>
+#include <QString>
 
 class QPainter;
 
 // The program's own pictures, drawn in code: the window icon (a three-leaf
-// clover crossed by a lightning bolt) and the main menu's banner.
+// clover crossed by a lightning bolt) and the main menu's banner. They are
+// drawn at build time (exportartwork.cpp); the program shows those drawings
+// (pictures.h) instead of drawing them again at every start.
 namespace artwork {
 
 // Paints the icon into a square of the given side at the painter's origin.
@@ -17,9 +18,9 @@ void paintIcon(QPainter &painter, int side);
 QString iconSvg();
 QImage iconImage(int side);
 
-QIcon windowIcon();
-
-// The banner of the main menu, 421 x 193, drawn once.
-QPixmap banner();
+// The banner of the main menu, 421 x 193.
+constexpr int kBannerWidth = 421;
+constexpr int kBannerHeight = 193;
+void paintBanner(QPainter &painter);
 
 } // namespace artwork

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/about.h"
-#include "app/artwork.h"
 #include "app/forms.h"
+#include "app/pictures.h"
 #include "calc/capacitors.h"
 #include "calc/notebook.h"
 #include "tables/busbartable.h"
@@ -62,7 +62,7 @@ TForm7::TForm7()
     Button2 = c.get<QPushButton>("Button2");
     Acerca = c.get<QPushButton>("Acerca");
 
-    Image1->setPixmap(artwork::banner());
+    Image1->setPixmap(pictures::banner());
 
     on(Tabla_Motores, &QPushButton::clicked, this, &TForm7::Tabla_MotoresClick);
     on(Tabla_Cables1, &QPushButton::clicked, this, &TForm7::Tabla_Cables1Click);

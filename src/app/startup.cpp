@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "app/about.h"
-#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/pictures.h"
 #include "calc/capacitors.h"
 #include "calc/notebook.h"
 #include "tables/busbartable.h"
@@ -62,12 +62,17 @@ void destroyForms()
     Form7 = nullptr;
 }
 
+void setUpApplication(QApplication &app)
+{
+    app.setWindowIcon(pictures::windowIcon());
+    // Ties the windows to the desktop entry, and so to its icon and name.
+    app.setDesktopFileName(QStringLiteral("io.github.trebolux.Trebolux"));
+}
+
 int runProgram(int &argc, char **argv)
 {
     tk::Application app(argc, argv);
-    app.setWindowIcon(artwork::windowIcon());
-    // Ties the windows to the desktop entry, and so to its icon and name.
-    app.setDesktopFileName(QStringLiteral("io.github.trebolux.Trebolux"));
+    setUpApplication(app);
     createForms();
     const int code = app.exec();
     destroyForms();

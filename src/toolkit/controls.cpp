@@ -14,6 +14,8 @@ namespace tk {
 
 namespace {
 
+constexpr char kAutoSize[] = "tkAutoSize";
+
 QWidget *create(const Control &c, QWidget *parent, const FontSpec &labelFont)
 {
     const QString text = QString::fromUtf8(c.text);
@@ -92,12 +94,12 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Font
             widget->setFont(font(*c.font));
         if (c.colour.isValid())
             setFontColour(widget, c.colour);
+        widget->setGeometry(c.geometry);
         if (c.kind == Kind::Label) {
-            // Labels size themselves to their text from their stated place.
-            widget->move(c.geometry.topLeft());
-            widget->adjustSize();
-        } else {
-            widget->setGeometry(c.geometry);
+            // Labels size themselves to their text from their stated place,
+            // when their window is first shown (sizing needs the font's
+            // metrics, which a window that is never opened need not load).
+            widget->setProperty(kAutoSize, true);
         }
         if (c.flags & Checked)
             static_cast<QRadioButton *>(widget)->setChecked(true);
@@ -110,6 +112,16 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Font
         controls.add(widget);
     }
     return controls;
+}
+
+void sizeLabels(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->property(kAutoSize).toBool()) {
+            label->setProperty(kAutoSize, QVariant());
+            label->adjustSize();
+        }
+    }
 }
 
 void setTabOrder(std::initializer_list<QWidget *> order)
@@ -148,6 +160,7 @@ QColor fontColour(const QWidget *label)
 void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
+    label->setProperty(kAutoSize, QVariant());
     label->adjustSize();
 }
 

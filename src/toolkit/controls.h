@@ -75,6 +75,9 @@ private:
 Controls build(QWidget *parent, std::initializer_list<Control> table,
                const FontSpec &labelFont = WindowFont);
 
+// Sizes the labels of a window to their texts; its first showing does it.
+void sizeLabels(QWidget *window);
+
 // Keyboard focus moves through these controls in this order; a radio group
 // stands for its items.
 void setTabOrder(std::initializer_list<QWidget *> order);

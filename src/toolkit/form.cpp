@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
 #include "toolkit/guard.h"
 
 namespace tk {
@@ -36,6 +37,15 @@ Form::Form(const FormSpec &spec) : QWidget(nullptr, Qt::Window)
 void Form::setOuterSize(int width, int height)
 {
     resize(width - kFrameWidth, height - kFrameHeight);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        sizeLabels(this);
+    }
+    QWidget::showEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

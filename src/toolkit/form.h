@@ -46,9 +46,11 @@ protected:
     virtual void FormClose() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool m_main = false;
+    bool m_shown = false;
 };
 
 } // namespace tk

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "app/artwork.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "toolkit/application.h"
 
@@ -108,7 +108,7 @@ inline ErrorBox answerErrorBox(const std::function<void()> &action)
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         tk::Application app(argc, argv);                                                           \
-        app.setWindowIcon(artwork::windowIcon());                                                  \
+        app.setWindowIcon(pictures::windowIcon());                                                  \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/artwork.h"
+#include "app/pictures.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
@@ -522,7 +522,7 @@ int Monkey::run(long events)
 int main(int argc, char **argv)
 {
     tk::Application app(argc, argv);
-    app.setWindowIcon(artwork::windowIcon());
+    app.setWindowIcon(pictures::windowIcon());
     quint64 seed = 20261215;
     long events = 20000;
     const QStringList args = QCoreApplication::arguments();

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/about.h"
-#include "app/artwork.h"
+#include "app/pictures.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
@@ -46,7 +46,7 @@ void shoot(QWidget *window, const QString &name)
 int main(int argc, char **argv)
 {
     tk::Application app(argc, argv);
-    app.setWindowIcon(artwork::windowIcon());
+    app.setWindowIcon(pictures::windowIcon());
     out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     out.mkpath(QStringLiteral("."));
     createForms();

@@ -1,0 +1,70 @@
+// Draws the program's pictures at build time:
+//
+//     trebolux-artwork OUTPUT-DIRECTORY ICON-NAME
+//
+// writes OUTPUT-DIRECTORY/banner.png, the window icon at the sizes the
+// program shows (OUTPUT-DIRECTORY/icon-N.png), and the icon theme's files
+// (OUTPUT-DIRECTORY/hicolor/scalable/apps/ICON-NAME.svg and
+// OUTPUT-DIRECTORY/hicolor/NxN/apps/ICON-NAME.png), all from the figures in
+// artwork.cpp. The banner's text needs the fonts: run it with a Qt platform
+// (QT_QPA_PLATFORM=offscreen will do).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+#include "app/artwork.h"
+
+namespace {
+
+bool save(const QImage &image, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (image.save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY ICON-NAME\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString name = QString::fromLocal8Bit(argv[2]);
+
+    QImage banner(artwork::kBannerWidth, artwork::kBannerHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&banner);
+        artwork::paintBanner(p);
+    }
+    if (!save(banner, out.filePath(QStringLiteral("banner.png"))))
+        return 1;
+
+    for (int side : {16, 24, 32, 48, 64}) {
+        if (!save(artwork::iconImage(side), out.filePath(QStringLiteral("icon-%1.png").arg(side))))
+            return 1;
+    }
+
+    const QString svgPath = out.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name));
+    QDir().mkpath(QFileInfo(svgPath).path());
+    QFile svg(svgPath);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(artwork::iconSvg().toUtf8()) < 0)
+        return 1;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString path =
+            out.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(side).arg(name));
+        if (!save(artwork::iconImage(side), path))
+            return 1;
+    }
+    return 0;
+}

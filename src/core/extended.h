@@ -2,6 +2,13 @@
 
 #include <limits>
 
+#if !defined(__x86_64__) || defined(_WIN32)
+#error "Extended arithmetic relies on the x86-64 System V ABI (x87 control word 0x037F)"
+#endif
+#if defined(__FAST_MATH__)
+#error "Extended arithmetic must round every operation: build without -ffast-math"
+#endif
+
 namespace trebolux
 {
 
@@ -26,7 +33,8 @@ namespace trebolux
 //   flags, which the optimiser is free to move.
 //
 // A target whose long double is another format (double on MSVC and ARM32,
-// binary128 on AArch64) would give other digits, so it does not compile.
+// binary128 on AArch64) would give other digits, and other x86 ABIs do not
+// guarantee a 64-bit precision control at start-up, so neither compiles.
 using Extended = long double;
 
 static_assert(std::numeric_limits<Extended>::is_iec559, "Extended must be an IEEE-style format");

@@ -117,7 +117,8 @@ void TestDecimal::rejectsWhatIsNotANumber_data()
     QTest::newRow("point for comma") << "12.5";
     QTest::newRow("thousands point") << "1.000";
     QTest::newRow("trailing tab") << "12,5\t";
-    QTest::newRow("trailing line break") << "12,5\r\n";
+    QTest::newRow("trailing line break") << "12,5\n";
+    QTest::newRow("trailing Enter of a multi-line box") << "12,5\r\n";
     QTest::newRow("leading tab") << "\t12,5";
     QTest::newRow("no-break space") << QStringLiteral("12,5\u00a0");
     QTest::newRow("exponent digits left over") << "1E5000";

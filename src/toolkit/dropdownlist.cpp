@@ -1,5 +1,8 @@
 #include "toolkit/dropdownlist.h"
 
+#include "toolkit/keypad.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -14,6 +17,7 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
     // the items (ignoring case) and selects it, replacing what was typed. The
     // list must keep the typed text and its -1 position: cut that link.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    lineEdit()->installEventFilter(this);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (m_settingText)
@@ -38,6 +42,13 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
         }
         picked(index);
     });
+}
+
+bool DropDownList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+        return typeKeypadSeparator(lineEdit(), static_cast<QKeyEvent *>(event));
+    return QComboBox::eventFilter(watched, event);
 }
 
 QString DropDownList::text() const { return lineEdit()->text(); }

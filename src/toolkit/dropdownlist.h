@@ -30,6 +30,9 @@ public:
 Q_SIGNALS:
     void change();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void picked(int index);
 

@@ -4,10 +4,17 @@
 #include <QFocusEvent>
 
 #include "toolkit/application.h"
+#include "toolkit/keypad.h"
 
 namespace tk {
 
 EditField::EditField(QWidget *parent) : QLineEdit(parent) {}
+
+void EditField::keyPressEvent(QKeyEvent *event)
+{
+    if (!typeKeypadSeparator(this, event))
+        QLineEdit::keyPressEvent(event);
+}
 
 void EditField::focusOutEvent(QFocusEvent *event)
 {

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include "core/decimal.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void editExitOnlyWithinTheWindow();
     void closeRunsHandlerAndHides();
     void guardShowsErrorAndStops();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
 };
 
 void TestToolkit::listPickSetsTextThenFiresOnce()
@@ -257,6 +260,45 @@ void TestToolkit::guardShowsErrorAndStops()
     QCOMPARE(tk::errorMessage(std::runtime_error("Done.")), QStringLiteral("Done."));
     QCOMPARE(tk::errorMessage(std::runtime_error("x ")), QStringLiteral("x "));
     QCOMPARE(tk::errorMessage(std::runtime_error("")), QString());
+}
+
+void TestToolkit::keypadDecimalKeyTypesTheSeparator_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("keypad point, comma locale")
+        << QChar(u',') << int(Qt::Key_Period) << true << "1,5";
+    QTest::newRow("keypad comma, point locale")
+        << QChar(u'.') << int(Qt::Key_Comma) << true << "1.5";
+    QTest::newRow("keypad key matching the locale")
+        << QChar(u',') << int(Qt::Key_Comma) << true << "1,5";
+    QTest::newRow("main keyboard point stays")
+        << QChar(u',') << int(Qt::Key_Period) << false << "1.5";
+}
+
+void TestToolkit::keypadDecimalKeyTypesTheSeparator()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    const QChar saved = trebolux::decimalSeparator();
+    trebolux::setDecimalSeparator(separator);
+    Window w;
+    w.show();
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    for (QWidget *field : {static_cast<QWidget *>(w.other), static_cast<QWidget *>(w.list)}) {
+        QWidget *target = field == w.list ? w.list->lineEdit() : field;
+        field->setFocus();
+        QTest::keyClick(target, Qt::Key_1);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QTest::keyClick(target, Qt::Key_5);
+    }
+    QCOMPARE(w.other->text(), typed);
+    QCOMPARE(w.list->text(), typed);
+    trebolux::setDecimalSeparator(saved);
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestToolkit)

@@ -492,4 +492,14 @@ QString LeftChars(const QString &text, int n)
     return text.left(n);
 }
 
+QString CutFraction(const QString &text, int n)
+{
+    if (text.contains(QLatin1Char('E')))
+        return text;
+    const qsizetype separator = text.indexOf(decimalSeparator());
+    if (separator < 0)
+        return text;
+    return text.left(std::max<qsizetype>(n, separator));
+}
+
 } // namespace trebolux

@@ -73,4 +73,14 @@ QString FormatDecimal(Extended x);
 // empty text when n <= 0. Nothing is rounded.
 QString LeftChars(const QString &text, int n);
 
+// A number's text as FormatDecimal writes it, cut to its first n characters
+// for a narrow box without changing the magnitude it shows: only digits after
+// the decimal separator are dropped. A fixed-form text keeps its sign and its
+// whole integer part, and the separator when the cut ends right after it; a
+// text in exponent form, or one without a separator, is kept whole. With
+// n = 7: "206,1615" gives "206,161", "123454,75" gives "123454,",
+// "20617282,26" gives "20617282" and "1,67E-10" stays "1,67E-10". Nothing is
+// rounded.
+QString CutFraction(const QString &text, int n);
+
 } // namespace trebolux

@@ -2,6 +2,8 @@
 
 #include "core/referencetable.h"
 
+#include <array>
+
 // The rated data that the table windows show, exactly as printed in the
 // manufacturers' and installers' tables the program reproduces.
 namespace trebolux::data {
@@ -24,5 +26,15 @@ ReferenceTable tpr();
 
 // Copper busbars, 17 x 3: dimensions (key), capacity with one bar, with two.
 ReferenceTable barras();
+
+// Capacitors for power-factor correction, 28 rows of 5 numbers: the existing
+// cos φ (0,40 to 0,94 in steps of 0,02), then the capacitor power in kVA per
+// kW of active power that raises it to cos φ 0,85, 0,90, 0,95 and 1. The
+// factors are the printed ones, which follow tan φ1 - tan φ2 rounded to two
+// decimals (0 where the existing cos φ reaches the target) but for five that
+// stand 0,01 above it; the program shows the printed values.
+using CapacitorRow = std::array<double, 5>;
+using CapacitorTable = std::array<CapacitorRow, 28>;
+CapacitorTable capacitores();
 
 } // namespace trebolux::data

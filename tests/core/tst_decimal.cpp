@@ -37,6 +37,8 @@ private Q_SLOTS:
 
     void leftChars_data();
     void leftChars();
+    void cutFraction_data();
+    void cutFraction();
 
     void boxText_data();
     void boxText();
@@ -372,6 +374,39 @@ void TestDecimal::leftChars()
     QFETCH(int, count);
     QFETCH(QString, left);
     QCOMPARE(LeftChars(text, count), left);
+}
+
+void TestDecimal::cutFraction_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("cut");
+    const QChar comma(u',');
+    QTest::newRow("shorter than n") << comma << "16,7" << 7 << "16,7";
+    QTest::newRow("cut, not rounded") << comma << "206,1615" << 7 << "206,161";
+    QTest::newRow("small fraction") << comma << "-0,00012345" << 7 << "-0,0001";
+    QTest::newRow("ends right after the separator") << comma << "123454,75" << 7 << "123454,";
+    QTest::newRow("ends at the separator") << comma << "1234567,5" << 7 << "1234567";
+    QTest::newRow("integer part longer than n") << comma << "20617282,26" << 7 << "20617282";
+    QTest::newRow("sign and integer part longer than n")
+        << comma << "-2061728,26" << 7 << "-2061728";
+    QTest::newRow("integer longer than n") << comma << "123456789012345" << 7 << "123456789012345";
+    QTest::newRow("exponent form, small") << comma << "1,67E-10" << 7 << "1,67E-10";
+    QTest::newRow("exponent form, large") << comma << "-2,06172822E20" << 7 << "-2,06172822E20";
+    QTest::newRow("point separator") << QChar(u'.') << "206.1615" << 7 << "206.161";
+    QTest::newRow("point separator, integer part")
+        << QChar(u'.') << "20617282.26" << 7 << "20617282";
+}
+
+void TestDecimal::cutFraction()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, cut);
+    setDecimalSeparator(separator);
+    QCOMPARE(CutFraction(text, count), cut);
 }
 
 void TestDecimal::boxText_data()

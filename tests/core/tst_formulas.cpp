@@ -245,7 +245,8 @@ void TestFormulas::capacitor_data()
     QTest::addColumn<QString>("resultBox");
 
     // The factor box shows the table's double cut to 5 characters; "OK" reads
-    // it back, multiplies and shows the product cut to 7 characters.
+    // it back, multiplies and shows the product cut to 7 characters, among
+    // its fraction digits only.
     QTest::newRow("10 kW") << 1.67 << "1,67"
                            << "10"
                            << "16,7"
@@ -254,18 +255,18 @@ void TestFormulas::capacitor_data()
                                       << "123,45"
                                       << "206,1615"
                                       << "206,161";
-    QTest::newRow("cut before the separator") << 1.67 << "1,67"
-                                              << "12345678"
-                                              << "20617282,26"
-                                              << "2061728";
+    QTest::newRow("integer part kept whole") << 1.67 << "1,67"
+                                             << "12345678"
+                                             << "20617282,26"
+                                             << "20617282";
     QTest::newRow("negative power") << 1.67 << "1,67"
                                     << "-10"
                                     << "-16,7"
                                     << "-16,7";
-    QTest::newRow("cut in the exponent") << 1.67 << "1,67"
-                                         << "1E-10"
-                                         << "1,67E-10"
-                                         << "1,67E-1";
+    QTest::newRow("exponent form kept whole") << 1.67 << "1,67"
+                                              << "1E-10"
+                                              << "1,67E-10"
+                                              << "1,67E-10";
     QTest::newRow("factor 0,40") << 0.40 << "0,4"
                                  << "10"
                                  << "4"
@@ -290,7 +291,7 @@ void TestFormulas::capacitor()
     QCOMPARE(LeftChars(FormatDecimal(factor), 5), factorBox);
     const QString product = calculate(capacitorFormula, {power, factorBox});
     QCOMPARE(product, result);
-    QCOMPARE(LeftChars(product, 7), resultBox);
+    QCOMPARE(CutFraction(product, 7), resultBox);
 }
 
 void TestFormulas::errors_data()

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using trebolux::ReferenceTable;
 
 class TestReferenceData : public QObject
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void everyKeyFindsItsOwnRow();
     void keysCompareAsExactTexts_data();
     void keysCompareAsExactTexts();
+    void capacitorFactors();
 };
 
 void TestReferenceData::everyKeyFindsItsOwnRow_data()
@@ -68,6 +72,32 @@ void TestReferenceData::keysCompareAsExactTexts()
     QFETCH(QString, text);
     QFETCH(int, row);
     QCOMPARE(table.findKey(text), row);
+}
+
+// The capacitor factors against the relation they come from: row n is the
+// existing cos phi 0,40 + 0,02 (n - 1), and each factor is tan phi1 - tan phi2
+// rounded to two decimals, 0 where the existing cos phi reaches the target,
+// but for five printed 0,01 above it. Each cell is the double nearest to its
+// two-decimal value, which k / 100.0 is.
+void TestReferenceData::capacitorFactors()
+{
+    const auto table = trebolux::data::capacitores();
+    QCOMPARE(table.size(), 28u);
+    const double targets[4] = {0.85, 0.90, 0.95, 1.0};
+    // (row, column) of the five factors printed above the relation.
+    const QList<std::pair<int, int>> above = {{8, 3}, {10, 5}, {14, 3}, {18, 3}, {28, 4}};
+    const auto tangent = [](double cosine) { return std::sqrt(1 - cosine * cosine) / cosine; };
+    for (int row = 1; row <= 28; ++row) {
+        const double cosine = (40 + 2 * (row - 1)) / 100.0;
+        QCOMPARE(table[row - 1][0], cosine);
+        for (int column = 2; column <= 5; ++column) {
+            const double relation = std::max(0.0, tangent(cosine) - tangent(targets[column - 2]));
+            const int hundredths =
+                int(std::lround(relation * 100)) + (above.contains(std::pair(row, column)) ? 1 : 0);
+            QVERIFY2(table[row - 1][column - 1] == hundredths / 100.0,
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReferenceData)

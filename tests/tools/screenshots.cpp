@@ -2,7 +2,10 @@
 // the directory given (docs/screenshots by default). Run it on a display with
 // the real fonts (scripts/screenshots runs it under Xvfb).
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/about.h"
@@ -10,7 +13,9 @@
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "calc/capacitors.h"
 #include "calc/notebook.h"
+#include "core/decimal.h"
 
 #include <QTabWidget>
 #include "tables/busbartable.h"
@@ -68,6 +73,15 @@ int main(int argc, char **argv)
     choose(Form6->dimension, QStringLiteral("40x10"));
     shoot(Form6, QStringLiteral("busbar-table"));
     Form6->close();
+
+    shoot(Form8, QStringLiteral("capacitors-small"));
+    Form8->Coseno->setCurrentIndex(0); // picks "0,40"
+    Form8->Boton1->click();
+    // 123,45 kW, with the separator of the regional settings.
+    Form8->Pot->setPlainText(trebolux::FormatDecimal(123.45L));
+    Form8->Button2->click();
+    shoot(Form8, QStringLiteral("capacitors-large"));
+    Form8->close();
 
     shoot(Form9, QStringLiteral("about"));
     Form9->close();

@@ -25,13 +25,10 @@ Form::Form(const FormSpec &spec) : QWidget(nullptr, Qt::Window)
         setAutoFillBackground(true);
     }
     setOuterSize(spec.width, spec.height);
-    if (spec.position) {
+    if (spec.position)
         move(*spec.position);
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - spec.width) / 2,
-             area.y() + (area.height() - spec.height) / 2);
-    }
+    else
+        m_centre = true;
 }
 
 void Form::setOuterSize(int width, int height)
@@ -44,6 +41,15 @@ void Form::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         sizeLabels(this);
+        // Centred on the screen at the size it has when first shown; from
+        // then on it stays where the user leaves it.
+        if (m_centre) {
+            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                move(area.x() + (area.width() - outerWidth()) / 2,
+                     area.y() + (area.height() - outerHeight()) / 2);
+            }
+        }
     }
     QWidget::showEvent(event);
 }

@@ -51,6 +51,7 @@ protected:
 private:
     bool m_main = false;
     bool m_shown = false;
+    bool m_centre = false;
 };
 
 } // namespace tk

@@ -21,9 +21,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/pictures.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "calc/notebook.h"
 #include "core/decimal.h"
@@ -59,6 +59,7 @@ private:
     void changeTab();
     void closeWindow();
     void quitAndRestart();
+    void startAgain();
 
     // What must always hold.
     void check();
@@ -307,7 +308,17 @@ void Monkey::pressAlt()
                           ? QApplication::focusWidget()
                           : window;
     QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-    QTest::qWait(0);
+    // An accelerator presses its button and clicks it a moment later: wait
+    // for that click, so that it lands within this event.
+    const auto pressed = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QPushButton *button : top->findChildren<QPushButton *>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    for (int waited = 0; pressed() && waited < 2000; waited += 10)
+        QTest::qWait(10);
 }
 
 void Monkey::changeTab()
@@ -334,9 +345,30 @@ void Monkey::closeWindow()
 void Monkey::quitAndRestart()
 {
     log(QStringLiteral("click Form7.Button1 (Salir), then start again"));
-    QTest::mouseClick(Form7->Button1, Qt::LeftButton);
+    // As in the program: the click comes from within the event loop, which
+    // it ends.
+    QTimer::singleShot(0, Form7->Button1,
+                       [] { QTest::mouseClick(Form7->Button1, Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout,
+                     [this] { fail(QStringLiteral("\"&Salir\" did not end the event loop")); });
+    watchdog.start(10000);
+    QApplication::exec();
+    watchdog.stop();
     if (!tk::isEnding())
         fail(QStringLiteral("\"&Salir\" did not end the program"));
+    startAgain();
+}
+
+void Monkey::startAgain()
+{
+    log(QStringLiteral("(the program ended; start it again)"));
+    // Ended outside a running event loop, the program leaves Qt refusing to
+    // run another (every error box would close at once): one short loop
+    // clears that, as the real program's end of its loop does.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
     m_locked.clear(); // those fields are gone with their windows
     destroyForms();
     createForms();
@@ -486,7 +518,7 @@ int Monkey::run(long events)
         {22, &Monkey::clickButton},   {10, &Monkey::clickRadio},
         {10, &Monkey::pickItem},      {10, &Monkey::typeIntoList},
         {22, &Monkey::typeIntoField}, {3, &Monkey::typeIntoLockedField},
-        {8, &Monkey::pressTab},       {6, &Monkey::pressAlt},
+        {8, &Monkey::pressTab},       {3, &Monkey::pressAlt},
         {5, &Monkey::changeTab},      {4, &Monkey::closeWindow},
     };
     int total = 0;
@@ -508,9 +540,14 @@ int Monkey::run(long events)
             }
         }
         QCoreApplication::processEvents();
+        if (tk::isEnding())
+            startAgain(); // "&Salir" by its accelerator
         check();
     }
     dismiss.stop();
+    if (qEnvironmentVariableIsSet("MONKEY_LOG"))
+        for (const QString &e : std::as_const(m_events))
+            std::printf("%s\n", qPrintable(e));
     std::printf("monkey: %ld events, seed %llu, %d error boxes answered, all invariants held\n",
                 events, static_cast<unsigned long long>(m_seed), m_errors);
     destroyForms();

@@ -21,21 +21,20 @@ TForm10::TForm10()
     TabbedNotebook1->setUsesScrollButtons(false);
     TabbedNotebook1->tabBar()->setExpanding(false);
     TabbedNotebook1->tabBar()->setDrawBase(true);
-    for (const char *caption : {"Ley de &Ohm", "Potencia &Activa", "Potencia &Reactiva",
-                                "Potencia A&parente", "&Sección", "&Bomba de Agua",
-                                "&Ventilador"}) {
+    for (const char *caption :
+         {"Ley de &Ohm", "Potencia &Activa", "Potencia &Reactiva", "Potencia A&parente", "&Sección",
+          "&Bomba de Agua", "&Ventilador"}) {
         // Pages in the dialog colour, as the rest of the window.
         auto *pageWidget = new QWidget;
         pageWidget->setAutoFillBackground(true);
         TabbedNotebook1->addTab(pageWidget, QString::fromUtf8(caption));
     }
     TabbedNotebook1->setCurrentIndex(0);
+
+    buildOhmPage();
 }
 
-QWidget *TForm10::page(int number) const
-{
-    return TabbedNotebook1->widget(number - 1);
-}
+QWidget *TForm10::page(int number) const { return TabbedNotebook1->widget(number - 1); }
 
 void TForm10::FormClose()
 {

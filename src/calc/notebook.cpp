@@ -32,6 +32,7 @@ TForm10::TForm10()
     TabbedNotebook1->setCurrentIndex(0);
 
     buildOhmPage();
+    buildPowerPages();
 }
 
 QWidget *TForm10::page(int number) const { return TabbedNotebook1->widget(number - 1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/powerpage.h"
 #include "toolkit/form.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class RadioGroup;
 // Closing the window only hides it: every page keeps its values, choices and
 // arrangement, and the current page, from one opening to the next.
 //
-// The pages are built and handled in files of their own: ohmpage.cpp (1).
+// The pages are built and handled in files of their own: ohmpage.cpp (1), powerpages.cpp (2 to 4).
 class TForm10 : public tk::Form
 {
     Q_OBJECT
@@ -33,6 +34,25 @@ public:
     QLineEdit *EdR2, *EdL, *EdS;
     tk::RadioButton *chk1, *chk2;
 
+    // Page 2, "Potencia &Activa".
+    QLabel *Label3, *Label4, *Label6, *lblCos, *lblP2, *lblU2, *lblI2, *lblfi, *Label12, *Label13;
+    tk::RadioGroup *rgCorriente, *rgVar;
+    QLineEdit *edP, *edU2, *edI2, *edfi;
+    QPushButton *Button2;
+
+    // Page 3, "Potencia &Reactiva".
+    QLabel *lblP3, *Label8, *Label9, *Label10, *lblU3, *Label14, *lblI3, *Label16, *Label17,
+        *Label18;
+    tk::RadioGroup *rgCorriente2, *rgVar2;
+    QLineEdit *edP2, *edU3, *edI3, *edfi2;
+    QPushButton *Button3;
+
+    // Page 4, "Potencia A&parente".
+    QLabel *lblP4, *Label11, *Label15, *Label20, *lblI4, *Label25, *lblU4;
+    tk::RadioGroup *rgCorriente3, *rgVar3;
+    QLineEdit *edP3, *edU4, *edI4;
+    QPushButton *Button4;
+
 protected:
     void FormClose() override;
 
@@ -41,10 +61,23 @@ private:
     QWidget *page(int number) const;
 
     void buildOhmPage();
+    void buildPowerPages();
 
     // Page 1.
     void RadioGroup1Click();
     void chk1Click();
     void chk2Click();
     void Button1Click();
+
+    // Pages 2 to 4, one design each configured by its controls and places.
+    PowerPage activePower{}, reactivePower{}, apparentPower{};
+    void rgCorrienteClick();
+    void rgVarClick();
+    void Button2Click();
+    void rgCorriente2Click();
+    void rgVar2Click();
+    void Button3Click();
+    void rgCorriente3Click();
+    void rgVar3Click();
+    void Button4Click();
 };

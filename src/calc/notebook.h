@@ -8,6 +8,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 namespace tk {
+class EditField;
 class RadioButton;
 class RadioGroup;
 } // namespace tk
@@ -16,7 +17,8 @@ class RadioGroup;
 // Closing the window only hides it: every page keeps its values, choices and
 // arrangement, and the current page, from one opening to the next.
 //
-// The pages are built and handled in files of their own: ohmpage.cpp (1), powerpages.cpp (2 to 4).
+// The pages are built and handled in files of their own: ohmpage.cpp (1), powerpages.cpp (2 to 4),
+// sectionpage.cpp (5).
 class TForm10 : public tk::Form
 {
     Q_OBJECT
@@ -53,8 +55,18 @@ public:
     QLineEdit *edP3, *edU4, *edI4;
     QPushButton *Button4;
 
+    // Page 5, "&Sección".
+    QLabel *lblS2, *Label19, *lbl3, *Label22, *lblL2, *Label24, *lblI5, *Label27, *Label28,
+        *Label29, *Label30, *lbl2, *Label7, *lbld, *Label21;
+    tk::RadioGroup *rgTension, *rgVar4, *rgCorriente4;
+    QLineEdit *EdS2, *EdL2, *edI5, *edcos;
+    QPushButton *Button5;
+    QLineEdit *edd;
+    tk::EditField *EdU5;
+
 protected:
     void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The page of the notebook counted from 1, where its controls stand.
@@ -62,6 +74,7 @@ private:
 
     void buildOhmPage();
     void buildPowerPages();
+    void buildSectionPage();
 
     // Page 1.
     void RadioGroup1Click();
@@ -80,4 +93,13 @@ private:
     void rgCorriente3Click();
     void rgVar3Click();
     void Button4Click();
+
+    // Page 5.
+    void rgCorriente4Click();
+    void rgVar4Click();
+    void rgTensionClick();
+    void EdU5Exit();
+    void Button5Click();
+    // The allowed drop into edd: the selected percentage of the voltage.
+    void showAllowedDrop();
 };

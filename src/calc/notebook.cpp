@@ -41,10 +41,11 @@ TForm10::TForm10()
     buildOhmPage();
     buildPowerPages();
     buildSectionPage();
+    buildPumpFanPages();
 
     // Alt+C reaches the current page's "&Calcular" alone, the others being
     // hidden with their pages; each takes the focus first (eventFilter).
-    for (QPushButton *calcular : {Button1, Button2, Button3, Button4, Button5})
+    for (QPushButton *calcular : {Button1, Button2, Button3, Button4, Button5, Button6, Button7})
         calcular->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/powerpage.h"
 #include "toolkit/form.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,8 @@ class RadioGroup;
 // Closing the window only hides it: every page keeps its values, choices and
 // arrangement, and the current page, from one opening to the next.
 //
-// The pages are built and handled in files of their own: ohmpage.cpp (1), powerpages.cpp (2 to 4),
-// sectionpage.cpp (5).
+// The pages are built and handled in files of their own: ohmpage.cpp (1),
+// powerpages.cpp (2 to 4), sectionpage.cpp (5), pumpfanpages.cpp (6 and 7).
 class TForm10 : public tk::Form
 {
     Q_OBJECT
@@ -64,6 +65,19 @@ public:
     QLineEdit *edd;
     tk::EditField *EdU5;
 
+    // Page 6, "&Bomba de Agua".
+    QLabel *Label23, *Label26, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37,
+        *Label38, *Label39, *Label40;
+    QFrame *Shape1;
+    QLineEdit *edN, *edQ, *edh;
+    QPushButton *Button6;
+
+    // Page 7, "&Ventilador". edH2 is a label, the field for H is edH3.
+    QLabel *Label41, *Label42, *edH2, *Label44, *Label45, *Label46, *Label47, *Label48;
+    QFrame *Shape2;
+    QLineEdit *edN2, *edQ2, *edH3;
+    QPushButton *Button7;
+
 protected:
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +89,7 @@ private:
     void buildOhmPage();
     void buildPowerPages();
     void buildSectionPage();
+    void buildPumpFanPages();
 
     // Page 1.
     void RadioGroup1Click();
@@ -102,4 +117,8 @@ private:
     void Button5Click();
     // The allowed drop into edd: the selected percentage of the voltage.
     void showAllowedDrop();
+
+    // Pages 6 and 7.
+    void Button6Click();
+    void Button7Click();
 };

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void badVoltage();
     void badVoltageCancelsTheClickThatLeftIt_data();
     void badVoltageCancelsTheClickThatLeftIt();
+    void voltageLeftByAnotherPage();
 };
 
 void TestSectionPage::startState()
@@ -435,6 +436,29 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
     calculate(calcular);
     QCOMPARE(tk::errorCount(), errors);
     QCOMPARE(field("EdS2")->text(), QStringLiteral("16,2337662337662"));
+}
+
+// Leaving the page, by its tab or its accelerator, leaves the voltage field.
+// An accelerator is no press to cancel: after the one error box the page
+// changes as asked.
+void TestSectionPage::voltageLeftByAnotherPage()
+{
+    enter(voltage(), "230");
+    clickTab(1);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(drop()->text(), QStringLiteral("4,6"));
+
+    goToPage(5);
+    enter(voltage(), "240");
+    QTest::keyClick(Form10, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(drop()->text(), QStringLiteral("4,8"));
+
+    goToPage(5);
+    enter(voltage(), "x");
+    QCOMPARE(errorOf([] { QTest::keyClick(Form10, Qt::Key_V, Qt::AltModifier); }), notANumber("x"));
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 6);
+    QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestSectionPage)

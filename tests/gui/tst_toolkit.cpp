@@ -250,6 +250,7 @@ void TestToolkit::failedExitCancelsThePressThatLeft()
     QFETCH(bool, throughWindowSystem);
     Window w;
     w.show();
+    w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     int exits = 0;
     connect(w.edit, &tk::EditField::exit, [&] {

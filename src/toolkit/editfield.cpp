@@ -2,11 +2,46 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 
 #include "toolkit/application.h"
+#include "toolkit/guard.h"
 #include "toolkit/keypad.h"
 
 namespace tk {
+
+namespace {
+
+// Swallows the mouse press being delivered to target (or to a control inside
+// it) and goes away. It also goes away as soon as control returns to the
+// event loop, so it never swallows a later press.
+class PressCanceller : public QObject
+{
+public:
+    explicit PressCanceller(QWidget *target) : m_target(target)
+    {
+        qApp->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !m_target || (widget != m_target && !m_target->isAncestorOf(widget)))
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+};
+
+} // namespace
 
 EditField::EditField(QWidget *parent) : QLineEdit(parent) {}
 
@@ -31,9 +66,14 @@ void EditField::focusOutEvent(QFocusEvent *event)
     }
     // By the time the field hears of it, the focus already sits on the
     // control that took it.
-    const QWidget *next = QApplication::focusWidget();
-    if (next && next->window() == window())
-        Q_EMIT exit();
+    const QPointer<QWidget> next = QApplication::focusWidget();
+    if (!next || next->window() != window())
+        return;
+    const int errorsBefore = errorCount();
+    Q_EMIT exit();
+    const bool failed = errorCount() != errorsBefore;
+    if (failed && event->reason() == Qt::MouseFocusReason && next)
+        new PressCanceller(next);
 }
 
 } // namespace tk

@@ -14,6 +14,10 @@ namespace tk {
 // as caption, the stop icon and one OK button. No exception ever reaches Qt's
 // event loop.
 void showError(const QString &message);
+// How many errors the central handling has taken so far: a caller that runs
+// handlers it cannot see (an event it raises) learns from it whether one of
+// them failed.
+int errorCount();
 // The text of the box for an error: its message with the full stop rule.
 QString errorMessage(const std::exception &error);
 

@@ -14,6 +14,17 @@ namespace {
 // Height of the caption line in the window font; the layout of the items was
 // designed around it.
 constexpr int kCaptionHeight = 13;
+
+// An item of a group: a click anywhere on its share of the frame selects it,
+// not only a click on its circle or caption.
+class GroupItem : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
 } // namespace
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns,
@@ -22,7 +33,7 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int col
 {
     m_group.setExclusive(true);
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items.at(i), this);
+        auto *button = new GroupItem(items.at(i), this);
         m_group.addButton(button, i);
         m_buttons.append(button);
         button->installEventFilter(this);
@@ -139,5 +150,28 @@ RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
             Q_EMIT click();
     });
 }
+
+bool RadioButton::isSmall() const
+{
+    return text().isEmpty() &&
+           height() < style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+}
+
+void RadioButton::paintEvent(QPaintEvent *event)
+{
+    if (!isSmall()) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    // The style draws the indicator to the size of the rectangle it is given.
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int side = std::min(width(), height());
+    option.rect = QRect(0, (height() - side) / 2, side, side);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, this);
+}
+
+bool RadioButton::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
 } // namespace tk

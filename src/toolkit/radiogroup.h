@@ -9,7 +9,8 @@ namespace tk {
 
 // A captioned frame of radio buttons in one or more columns, laid out as the
 // windows were designed: the items share the frame's height evenly below the
-// caption. Its click event fires only when the user changes the selection.
+// caption; a click anywhere on an item's share selects it. Its click event
+// fires only when the user changes the selection.
 // Tab reaches the selected item only; the arrow keys move between items.
 class RadioGroup : public QGroupBox
 {
@@ -46,7 +47,9 @@ private:
 };
 
 // A radio button of a group of its own (the siblings under one parent):
-// its click event fires when it becomes selected.
+// its click event fires when it becomes selected, and a click anywhere on it
+// selects it. One without a caption that is lower than the style's indicator
+// (such as 17 x 9) draws a smaller indicator that fits its height.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -56,6 +59,13 @@ public:
 
 Q_SIGNALS:
     void click();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    bool isSmall() const;
 };
 
 } // namespace tk

@@ -65,7 +65,10 @@ private Q_SLOTS:
     void listKeepsItemsAndTypedText();
     void radioGroupFiresOnlyOnChange();
     void radioGroupFitsItsHeight();
+    void radioItemTakesAClickAnywhere();
     void editExitOnlyWithinTheWindow();
+    void failedExitCancelsThePressThatLeft_data();
+    void failedExitCancelsThePressThatLeft();
     void closeRunsHandlerAndHides();
     void guardShowsErrorAndStops();
     void keypadDecimalKeyTypesTheSeparator_data();
@@ -197,6 +200,18 @@ void TestToolkit::radioGroupFitsItsHeight()
     }
 }
 
+void TestToolkit::radioItemTakesAClickAnywhere()
+{
+    Window w;
+    w.show();
+    // Right of the caption, on the item's share of the frame.
+    QRadioButton *second = w.group->button(1);
+    QVERIFY(second->sizeHint().width() < second->width() - 4);
+    QTest::mouseClick(second, Qt::LeftButton, {},
+                      QPoint(second->width() - 2, second->height() / 2));
+    QCOMPARE(w.group->itemIndex(), 1);
+}
+
 void TestToolkit::editExitOnlyWithinTheWindow()
 {
     Window w;
@@ -221,6 +236,50 @@ void TestToolkit::editExitOnlyWithinTheWindow()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(exits.count(), 2);
     QVERIFY(w.edit->hasFocus());
+}
+
+void TestToolkit::failedExitCancelsThePressThatLeft_data()
+{
+    QTest::addColumn<bool>("throughWindowSystem");
+    QTest::newRow("press on the button") << false;
+    QTest::newRow("press through the window system") << true;
+}
+
+// The exit handler fails in the middle of the press that moved the focus:
+// its error box takes the release, and the press is cancelled, so the button
+// is neither left down nor clicked. The next press acts as usual.
+void TestToolkit::failedExitCancelsThePressThatLeft()
+{
+    QFETCH(bool, throughWindowSystem);
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    int exits = 0;
+    connect(w.edit, &tk::EditField::exit, [&] {
+        ++exits;
+        tk::guarded([] { throw std::runtime_error("'22o' is not a valid floating point value"); });
+    });
+    QSignalSpy clicks(w.button, &QPushButton::clicked);
+    auto press = [&] {
+        if (throughWindowSystem)
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.button->geometry().center());
+        else
+            QTest::mouseClick(w.button, Qt::LeftButton);
+    };
+    w.edit->setFocus();
+    const int errors = tk::errorCount();
+    const ErrorBox box = answerErrorBox(press);
+    QVERIFY(box.shown);
+    QCOMPARE(tk::errorCount(), errors + 1);
+    QCOMPARE(exits, 1);
+    QVERIFY(!w.button->isDown());
+    QCOMPARE(clicks.count(), 0);
+
+    press();
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(exits, 1);
+    QCOMPARE(tk::errorCount(), errors + 1);
 }
 
 void TestToolkit::closeRunsHandlerAndHides()

@@ -16,8 +16,6 @@
 #include "calc/capacitors.h"
 #include "calc/notebook.h"
 #include "core/decimal.h"
-
-#include <QTabWidget>
 #include "tables/busbartable.h"
 #include "tables/motortable.h"
 #include "tables/pvctable.h"
@@ -25,6 +23,11 @@
 #include "tables/tprtable.h"
 #include "toolkit/application.h"
 #include "toolkit/dropdownlist.h"
+#include "toolkit/radiogroup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -35,6 +38,22 @@ void choose(tk::DropDownList *list, const QString &key)
 {
     list->setText(key);
     Q_EMIT list->change();
+}
+
+// Selects an item of a radio group, or a radio button, with the mouse.
+void select(tk::RadioGroup *group, int item)
+{
+    QTest::mouseClick(group->button(item), Qt::LeftButton);
+}
+
+void select(QAbstractButton *radio) { QTest::mouseClick(radio, Qt::LeftButton); }
+
+void fill(std::initializer_list<std::pair<QLineEdit *, const char *>> fields)
+{
+    for (const auto &[field, text] : fields) {
+        field->setText(QString::fromUtf8(text));
+        field->setCursorPosition(0);
+    }
 }
 
 void shoot(QWidget *window, const QString &name)
@@ -54,6 +73,9 @@ int main(int argc, char **argv)
     app.setWindowIcon(pictures::windowIcon());
     out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     out.mkpath(QStringLiteral("."));
+    // The values typed below are written with the decimal comma of the
+    // program's home locale, whatever the locale it runs in.
+    trebolux::setDecimalSeparator(u',');
     createForms();
 
     shoot(Form7, QStringLiteral("main-menu"));
@@ -86,11 +108,85 @@ int main(int argc, char **argv)
     shoot(Form9, QStringLiteral("about"));
     Form9->close();
 
-    for (int page = 0; page < 7; ++page) {
-        Form10->TabbedNotebook1->setCurrentIndex(page);
-        shoot(Form10, QStringLiteral("notebook-page%1").arg(page + 1));
+    // The notebook: each page in each of its arrangements, with values in.
+    TForm10 *n = Form10;
+    n->show();
+    n->TabbedNotebook1->setCurrentIndex(0);
+    fill({{n->EdR, "10"}, {n->EdI, "2"}});
+    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-ohm-U"));
+    select(n->RadioGroup1, 1);
+    fill({{n->EdU, "230"}, {n->EdI, "3"}});
+    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-ohm-R-first"));
+    select(n->chk2);
+    fill({{n->EdL, "100"}, {n->EdS, "2,5"}});
+    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-ohm-R-second"));
+    select(n->RadioGroup1, 2);
+    fill({{n->EdU, "230"}, {n->EdR, "23"}});
+    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-ohm-I"));
+    select(n->RadioGroup1, 3);
+    fill({{n->EdU, "230"}, {n->EdI, "10"}});
+    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-ohm-P"));
+
+    struct PowerShots {
+        int page;
+        const char *name;
+        tk::RadioGroup *supply, *quantity;
+        QLineEdit *u, *i, *factor;
+        QPushButton *button;
+    };
+    const PowerShots powerPages[] = {
+        {1, "active", n->rgCorriente, n->rgVar, n->edU2, n->edI2, n->edfi, n->Button2},
+        {2, "reactive", n->rgCorriente2, n->rgVar2, n->edU3, n->edI3, n->edfi2, n->Button3},
+        {3, "apparent", n->rgCorriente3, n->rgVar3, n->edU4, n->edI4, nullptr, n->Button4},
+    };
+    for (const PowerShots &p : powerPages) {
+        n->TabbedNotebook1->setCurrentIndex(p.page);
+        fill({{p.u, "380"}, {p.i, "10"}});
+        if (p.factor)
+            fill({{p.factor, "0,8"}});
+        for (int supply : {0, 1}) {
+            select(p.supply, supply);
+            for (int quantity : {0, 1}) {
+                select(p.quantity, quantity);
+                QTest::mouseClick(p.button, Qt::LeftButton);
+                shoot(n, QStringLiteral("notebook-%1-%2-%3")
+                             .arg(QLatin1String(p.name),
+                                  QLatin1String(supply ? "three-phase" : "single-phase"),
+                                  QLatin1String(quantity ? "I" : "P")));
+            }
+        }
     }
-    Form10->close();
+
+    n->TabbedNotebook1->setCurrentIndex(4);
+    fill({{n->EdL2, "100"}, {n->edI5, "10"}, {n->edcos, "0,85"}});
+    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-section-S-single-phase"));
+    select(n->rgCorriente4, 1);
+    select(n->rgTension, 1);
+    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-section-S-three-phase"));
+    select(n->rgVar4, 1);
+    fill({{n->EdS2, "2,5"}});
+    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-section-drop-three-phase"));
+    select(n->rgCorriente4, 0);
+    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-section-drop-single-phase"));
+
+    n->TabbedNotebook1->setCurrentIndex(5);
+    fill({{n->edQ, "0,01"}, {n->edh, "20"}});
+    QTest::mouseClick(n->Button6, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-pump"));
+    n->TabbedNotebook1->setCurrentIndex(6);
+    fill({{n->edQ2, "10"}, {n->edH3, "30"}});
+    QTest::mouseClick(n->Button7, Qt::LeftButton);
+    shoot(n, QStringLiteral("notebook-fan"));
+    n->close();
 
     destroyForms();
     return 0;

@@ -1,0 +1,47 @@
+#include "calc/fields.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/decimal.h"
+#include "toolkit/controls.h"
+
+namespace calc {
+
+double read(const QLineEdit *field) { return trebolux::ParseDecimalToDouble(field->text()); }
+
+void write(QLineEdit *field, trebolux::Extended value)
+{
+    field->setText(trebolux::FormatDecimal(value));
+    // A field narrower than its text shows the text's beginning.
+    field->setCursorPosition(0);
+}
+
+QColor soughtColour() { return tk::Red; }
+
+QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+
+void setLeft(QWidget *control, int left) { control->move(left, control->y()); }
+
+void placeTerm(QLabel *letter, QLineEdit *field, int left, bool sought)
+{
+    tk::setFontColour(letter, sought ? soughtColour() : windowText());
+    setLeft(letter, left);
+    setLeft(field, left);
+    field->setEnabled(!sought);
+}
+
+void setEnabled(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
+void setVisible(std::initializer_list<QWidget *> controls, bool visible)
+{
+    for (QWidget *control : controls)
+        control->setVisible(visible);
+}
+
+} // namespace calc

@@ -1,0 +1,115 @@
+#pragma once
+
+// What the notebook tests share: opening the notebook from the menu, moving
+// between its pages, selecting radio items and typing over a field's text,
+// all as a user does, and finding the controls by their names.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/forms.h"
+#include "app/mainmenu.h"
+#include "calc/notebook.h"
+#include "guitest.h"
+#include "toolkit/controls.h"
+#include "toolkit/guard.h"
+#include "toolkit/radiogroup.h"
+
+namespace notebooktest {
+
+// A control of the notebook by its name.
+template <typename T = QWidget> T *find(const QString &name)
+{
+    T *control = Form10->findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+inline QLineEdit *field(const QString &name) { return find<QLineEdit>(name); }
+inline QLabel *label(const QString &name) { return find<QLabel>(name); }
+inline tk::RadioGroup *group(const QString &name) { return find<tk::RadioGroup>(name); }
+
+// Opens the notebook with the menu's button and waits until it is active.
+inline void openNotebook()
+{
+    guitest::click(Form7->Button2);
+    Form10->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form10));
+}
+
+// Clicks the tab of a page, counted from 1.
+inline void clickTab(int page)
+{
+    QTabBar *tabs = Form10->TabbedNotebook1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
+}
+
+inline void goToPage(int page)
+{
+    clickTab(page);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), page - 1);
+}
+
+// Clicks an item of a radio group, counted from 0.
+inline void select(tk::RadioGroup *group, int item)
+{
+    QTest::mouseClick(group->button(item), Qt::LeftButton);
+    QCOMPARE(group->itemIndex(), item);
+}
+inline void select(const QString &groupName, int item) { select(group(groupName), item); }
+
+// Replaces the text of a field by typing.
+inline void enter(QLineEdit *field, const QString &text)
+{
+    guitest::erase(field);
+    guitest::type(field, text);
+}
+inline void enter(const QString &name, const QString &text) { enter(field(name), text); }
+
+// Types name=text pairs, in order.
+inline void enterAll(const QStringList &assignments)
+{
+    for (const QString &assignment : assignments) {
+        const qsizetype at = assignment.indexOf(u'=');
+        enter(assignment.left(at), assignment.mid(at + 1));
+    }
+}
+
+inline void calculate(QPushButton *button) { guitest::click(button); }
+inline void calculate(const QString &name) { calculate(find<QPushButton>(name)); }
+
+// The window-text colour of a letter that is not the quantity sought.
+inline QColor black() { return QApplication::palette().color(QPalette::WindowText); }
+
+// The messages of the error box.
+inline QString notANumber(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+}
+inline const QString kDivisionByZero = QStringLiteral("Floating point division by zero.");
+inline const QString kInvalidOperation = QStringLiteral("Invalid floating point operation.");
+inline const QString kOverflow = QStringLiteral("Floating point overflow.");
+
+// Runs action, which must raise exactly one error box, and returns its text.
+inline QString errorOf(const std::function<void()> &action)
+{
+    const int before = tk::errorCount();
+    QWidget *active = QApplication::activeWindow();
+    const guitest::ErrorBox box = guitest::answerErrorBox(action);
+    // The desktop gives the activation back to the window under the box; the
+    // offscreen platform leaves no window active.
+    if (active) {
+        active->activateWindow();
+        if (!QTest::qWaitForWindowActive(active))
+            return QStringLiteral("the window was not active again");
+    }
+    if (tk::errorCount() != before + 1)
+        return QStringLiteral("%1 error boxes").arg(tk::errorCount() - before);
+    return box.shown ? box.text : QStringLiteral("no error box");
+}
+
+} // namespace notebooktest

@@ -1,0 +1,184 @@
+// The notebook window: its frame, the page accelerators, Alt+C on the
+// current page only, and everything kept from one opening to the next.
+#include "notebooktest.h"
+
+using namespace guitest;
+using namespace notebooktest;
+
+namespace {
+
+bool menuLocked() { return !Form7->Tabla_Motores->isEnabled(); }
+
+// What the user can see of every control of the notebook.
+QStringList snapshot()
+{
+    QStringList state;
+    for (QWidget *w : Form10->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        QString line = QStringLiteral("%1 %2,%3 %4x%5 enabled=%6 shown=%7")
+                           .arg(w->objectName())
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(w->isEnabled())
+                           .arg(w->isVisibleTo(w->parentWidget()));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            line += " text=" + l->text() + " colour=" + tk::fontColour(l).name();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            line += " text=" + e->text();
+        if (auto *r = qobject_cast<QAbstractButton *>(w))
+            line += QStringLiteral(" checked=%1").arg(r->isChecked());
+        if (auto *g = qobject_cast<tk::RadioGroup *>(w))
+            line += QStringLiteral(" item=%1").arg(g->itemIndex());
+        state << line;
+    }
+    return state;
+}
+
+} // namespace
+
+class TestNotebook : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { createForms(); }
+    void cleanup() { destroyForms(); }
+
+    void frame();
+    void pageAccelerators_data();
+    void pageAccelerators();
+    void altCActsOnTheCurrentPageOnly();
+    void keepsEverythingFromOneOpeningToTheNext();
+    void minimisingKeepsTheMenuLocked();
+};
+
+void TestNotebook::frame()
+{
+    QVERIFY(!Form10->isVisible());
+    openNotebook();
+    QVERIFY(menuLocked());
+    QCOMPARE(Form10->objectName(), QStringLiteral("Form10"));
+    QCOMPARE(Form10->windowTitle(), QStringLiteral("Tabla de Cálculols Eléctricos"));
+    QCOMPARE(Form10->outerWidth(), 499);
+    QCOMPARE(Form10->outerHeight(), 269);
+    QCOMPARE(Form10->pos(), QPoint(225, 192));
+
+    QTabWidget *notebook = find<QTabWidget>("TabbedNotebook1");
+    QCOMPARE(notebook->geometry(), QRect(0, 0, 489, 241));
+    const QStringList captions = {"Ley de &Ohm",        "Potencia &Activa", "Potencia &Reactiva",
+                                  "Potencia A&parente", "&Sección",         "&Bomba de Agua",
+                                  "&Ventilador"};
+    QCOMPARE(notebook->count(), captions.size());
+    for (int i = 0; i < notebook->count(); ++i) {
+        QCOMPARE(notebook->tabText(i), captions[i]);
+        // The seven tabs stand in one row, each whole.
+        const QRect tab = notebook->tabBar()->tabRect(i);
+        QCOMPARE(tab.top(), 0);
+        QVERIFY(tab.right() < notebook->width());
+    }
+    QCOMPARE(notebook->currentIndex(), 0);
+    // Positions on a page count from the page's client area, 4 in and 24 down.
+    for (int i = 0; i < notebook->count(); ++i)
+        QCOMPARE(notebook->widget(i)->mapTo(notebook, QPoint(0, 0)), QPoint(4, 24));
+    QCOMPARE(find("EdU")->mapTo(Form10, QPoint(0, 0)), QPoint(4 + 144, 24 + 104));
+}
+
+void TestNotebook::pageAccelerators_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << 1;
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << 2;
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << 3;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << 4;
+    QTest::newRow("Alt+B") << int(Qt::Key_B) << 5;
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << 6;
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << 0;
+}
+
+void TestNotebook::pageAccelerators()
+{
+    QFETCH(int, key);
+    QFETCH(int, page);
+    openNotebook();
+    goToPage(page == 3 ? 2 : 4);
+    QTest::keyClick(Form10, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), page);
+}
+
+// Every page has its "&Calcular"; Alt+C presses the current page's alone.
+void TestNotebook::altCActsOnTheCurrentPageOnly()
+{
+    openNotebook();
+    enterAll({"EdR=10", "EdI=2"});
+    goToPage(5);
+    enterAll({"EdL2=100", "edI5=10", "edcos=1"});
+    goToPage(6);
+    enterAll({"edQ=1", "edh=1"});
+
+    QTest::keyClick(Form10, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
+    QCOMPARE(field("EdU")->text(), QString());
+    QCOMPARE(field("edN")->text(), QString());
+
+    QTest::keyClick(Form10, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(field("EdU")->text(), QStringLiteral("20"));
+    QCOMPARE(field("edN")->text(), QString());
+}
+
+// Closing hides the window and gives the menu back; it clears nothing: the
+// fields, choices, colours, places, captions, the current page and the
+// window's place are all there on the next opening.
+void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
+{
+    openNotebook();
+    select("RadioGroup1", 3);
+    enterAll({"EdU=230", "EdI=10"});
+    calculate("Button1");
+    goToPage(2);
+    select("rgCorriente", 1);
+    select("rgVar", 1);
+    enterAll({"edU2=380", "edP=1000", "edfi=0,8"});
+    calculate("Button2");
+    goToPage(5);
+    select("rgVar4", 1);
+    goToPage(6);
+    enterAll({"edQ=0,01", "edh=20"});
+    calculate("Button6");
+    Form10->move(300, 250);
+    const QPoint place = Form10->pos();
+    const QStringList before = snapshot();
+    for (const char *name : {"EdU ", "edP ", "edP2 ", "edP3 ", "EdU5 ", "edN ", "edN2 "})
+        QCOMPARE(before.filter(QLatin1String(name)).size(), 1);
+
+    QVERIFY(Form10->close());
+    QVERIFY(!Form10->isVisible());
+    QVERIFY(!menuLocked());
+
+    openNotebook();
+    QVERIFY(menuLocked());
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(Form10->pos(), place);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(field("edN")->text(), QStringLiteral("4,18478260869565"));
+    QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
+    goToPage(2);
+    QVERIFY(label("Label12")->isVisible());
+}
+
+void TestNotebook::minimisingKeepsTheMenuLocked()
+{
+    openNotebook();
+    Form10->showMinimized();
+    QVERIFY(menuLocked());
+    QVERIFY(Form10->close());
+    QVERIFY(!menuLocked());
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestNotebook)
+#include "tst_notebook.moc"

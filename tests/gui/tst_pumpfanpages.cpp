@@ -1,0 +1,219 @@
+// The notebook's "Bomba de Agua" and "Ventilador" pages: the fractions
+// drawn, the results, the errors and the read-only results.
+#include <QClipboard>
+#include <QFrame>
+
+#include "notebooktest.h"
+
+using namespace guitest;
+using namespace notebooktest;
+
+namespace {
+
+// The names of a page's controls.
+struct PageNames {
+    int number;
+    const char *flow, *head, *result, *button, *line;
+};
+
+const PageNames kPump = {6, "edQ", "edh", "edN", "Button6", "Shape1"};
+const PageNames kFan = {7, "edQ2", "edH3", "edN2", "Button7", "Shape2"};
+
+const PageNames &page(int number) { return number == 6 ? kPump : kFan; }
+
+void addPages()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("pump") << 6;
+    QTest::newRow("fan") << 7;
+}
+
+} // namespace
+
+class TestPumpFanPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        createForms();
+        openNotebook();
+    }
+    void cleanup() { destroyForms(); }
+
+    void fractionsDrawn_data();
+    void fractionsDrawn();
+    void results_data();
+    void results();
+    void errors_data();
+    void errors();
+    void resultIsReadOnly_data() { addPages(); }
+    void resultIsReadOnly();
+};
+
+void TestPumpFanPages::fractionsDrawn_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("line");
+    QTest::addColumn<QStringList>("above"); // labels standing over the line
+    QTest::addColumn<QStringList>("below");
+    QTest::newRow("pump") << 6 << QRect(168, 106, 145, 1)
+                          << QStringList{"Label26", "Label31", "Label32", "Label37", "Label38"}
+                          << QStringList{"Label34", "Label35", "Label39"};
+    QTest::newRow("fan") << 7 << QRect(184, 112, 135, 1)
+                         << QStringList{"Label42", "edH2", "Label44", "Label47", "Label48"}
+                         << QStringList{"Label45"};
+}
+
+void TestPumpFanPages::fractionsDrawn()
+{
+    QFETCH(int, number);
+    QFETCH(QRect, line);
+    QFETCH(QStringList, above);
+    QFETCH(QStringList, below);
+    const PageNames &p = page(number);
+    goToPage(number);
+    auto *shape = find<QFrame>(p.line);
+    QCOMPARE(shape->geometry(), line);
+    QVERIFY(shape->isVisible());
+    QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::black));
+    for (const QString &name : above)
+        QVERIFY2(label(name)->geometry().bottom() < line.top(), qPrintable(name));
+    for (const QString &name : below)
+        QVERIFY2(label(name)->y() > line.top(), qPrintable(name));
+    for (const char *name : {p.flow, p.head})
+        QVERIFY(field(name)->geometry().bottom() < line.top());
+    QCOMPARE(tk::fontColour(label(number == 6 ? "Label23" : "Label41")), tk::Red);
+    QCOMPARE(label("edH2")->text(), QStringLiteral("H(mm)"));
+    QCOMPARE(label("Label26")->text(), QStringLiteral("Q(m³/s)"));
+}
+
+void TestPumpFanPages::results_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pump") << 6 << "0,01"
+                          << "20"
+                          << "4,18478260869565";
+    QTest::newRow("pump, unit values") << 6 << "1"
+                                       << "1"
+                                       << "20,9239130434783";
+    QTest::newRow("pump, no flow") << 6 << "0"
+                                   << "20"
+                                   << "0";
+    QTest::newRow("pump, negative") << 6 << "-1"
+                                    << "1"
+                                    << "-20,9239130434783";
+    // Rounded to a double before it is shown: at extended precision the last
+    // digit would be 3.
+    QTest::newRow("pump, held as a double") << 6 << "0,01"
+                                            << "44"
+                                            << "9,20652173913044";
+    QTest::newRow("fan") << 7 << "10"
+                         << "30"
+                         << "0,109";
+    QTest::newRow("fan, unit values") << 7 << "1"
+                                      << "1"
+                                      << "0,000363333333333333";
+    QTest::newRow("fan, held as a double") << 7 << "0,14"
+                                           << "170"
+                                           << "0,00864733333333334";
+    QTest::newRow("fan, tiny") << 7 << "1E-300"
+                               << "1E-300"
+                               << "0";
+}
+
+void TestPumpFanPages::results()
+{
+    QFETCH(int, number);
+    QFETCH(QString, flow);
+    QFETCH(QString, head);
+    QFETCH(QString, expected);
+    const PageNames &p = page(number);
+    goToPage(number);
+    enter(p.flow, flow);
+    enter(p.head, head);
+    calculate(p.button);
+    QCOMPARE(field(p.result)->text(), expected);
+    QCOMPARE(field(p.flow)->text(), flow);
+    QCOMPARE(field(p.head)->text(), head);
+}
+
+void TestPumpFanPages::errors_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pump, empty h") << 6 << "1"
+                                   << "" << notANumber(QString());
+    QTest::newRow("pump, Q read first") << 6 << "0.5"
+                                        << "x" << notANumber("0.5");
+    QTest::newRow("fan, Q read first") << 7 << " "
+                                       << "" << notANumber(" ");
+    QTest::newRow("fan, empty H") << 7 << "1"
+                                  << "" << notANumber(QString());
+    QTest::newRow("pump, typed beyond a double") << 6 << "1E400"
+                                                 << "1" << kOverflow;
+    QTest::newRow("pump, result beyond a double") << 6 << "1E300"
+                                                  << "1E10" << kOverflow;
+    QTest::newRow("fan, result beyond a double") << 7 << "-1E300"
+                                                 << "1E300" << kOverflow;
+}
+
+void TestPumpFanPages::errors()
+{
+    QFETCH(int, number);
+    QFETCH(QString, flow);
+    QFETCH(QString, head);
+    QFETCH(QString, message);
+    const PageNames &p = page(number);
+    goToPage(number);
+    enter(p.flow, "1");
+    enter(p.head, "1");
+    calculate(p.button);
+    const QString shown = field(p.result)->text();
+    QVERIFY(!shown.isEmpty());
+    enter(p.flow, flow);
+    enter(p.head, head);
+    QCOMPARE(errorOf([&] { click(find<QPushButton>(p.button)); }), message);
+    QCOMPARE(field(p.result)->text(), shown);
+}
+
+// The result takes the focus and can be selected and copied, but not changed.
+void TestPumpFanPages::resultIsReadOnly()
+{
+    QFETCH(int, number);
+    const PageNames &p = page(number);
+    goToPage(number);
+    enter(p.flow, "1");
+    enter(p.head, "1");
+    calculate(p.button);
+    QLineEdit *result = field(p.result);
+    const QString shown = result->text();
+    QVERIFY(result->isEnabled() && result->isReadOnly());
+
+    QTest::mouseClick(result, Qt::LeftButton);
+    QVERIFY(result->hasFocus());
+    type(result, "9");
+    QTest::keyClick(result, Qt::Key_Backspace);
+    QCOMPARE(result->text(), shown);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(result->selectedText(), shown);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+
+    // Tab goes on to Q, then h, then "&Calcular".
+    QTest::keyClick(result, Qt::Key_Tab);
+    QVERIFY(field(p.flow)->hasFocus());
+    QTest::keyClick(field(p.flow), Qt::Key_Tab);
+    QVERIFY(field(p.head)->hasFocus());
+    QTest::keyClick(field(p.head), Qt::Key_Tab);
+    QVERIFY(find(p.button)->hasFocus());
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestPumpFanPages)
+#include "tst_pumpfanpages.moc"

@@ -1,0 +1,465 @@
+// The notebook's "Sección" page: the allowed drop from the voltage and the
+// percentage, the two quantities sought, the results, the errors, and the
+// voltage field's exit whatever moves the focus away from it.
+#include "notebooktest.h"
+#include "toolkit/editfield.h"
+
+using namespace guitest;
+using namespace notebooktest;
+
+namespace {
+
+enum Sought { SeekSection, SeekDrop };
+
+QLineEdit *voltage() { return Form10->EdU5; }
+QLineEdit *drop() { return Form10->edd; }
+
+void leaveVoltageByTab() { QTest::keyClick(Form10->EdU5, Qt::Key_Tab); }
+
+} // namespace
+
+class TestSectionPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        createForms();
+        openNotebook();
+        goToPage(5);
+    }
+    void cleanup() { destroyForms(); }
+
+    void startState();
+    void dropFollowsPercentageAndSupply();
+    void dropOnLeavingVoltage_data();
+    void dropOnLeavingVoltage();
+    void supplyReplacesTypedVoltage();
+    void seekingDropEmptiesAndGreys();
+    void results_data();
+    void results();
+    void typedVoltageReachesTheCalculation_data();
+    void typedVoltageReachesTheCalculation();
+    void readingOrder_data();
+    void readingOrder();
+    void emptyDropUntilComputedAgain();
+    void calculationErrors_data();
+    void calculationErrors();
+    void badVoltage();
+    void badVoltageCancelsTheClickThatLeftIt_data();
+    void badVoltageCancelsTheClickThatLeftIt();
+    void voltageLeftByAnotherPage();
+};
+
+void TestSectionPage::startState()
+{
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+    QCOMPARE(voltage()->text(), QStringLiteral("220"));
+    QCOMPARE(group("rgCorriente4")->itemIndex(), 0);
+    QCOMPARE(group("rgVar4")->itemIndex(), int(SeekSection));
+    QCOMPARE(group("rgTension")->itemIndex(), 0);
+    QVERIFY(!drop()->isEnabled() && !field("EdS2")->isEnabled());
+    QVERIFY(voltage()->isEnabled() && group("rgTension")->isEnabled());
+    QCOMPARE(tk::fontColour(label("lblS2")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lbld")), black());
+    QVERIFY(!label("lbl3")->isVisible() && !label("Label22")->isVisible());
+    QVERIFY(label("lbl2")->isVisible());
+    QCOMPARE(label("lbl2")->text(), QStringLiteral("2  *"));
+    QCOMPARE(label("Label30")->text(), QStringLiteral("þ  /"));
+    QCOMPARE(group("rgVar4")->button(1)->text(), QStringLiteral("§ - (Caida de Tensión en Volt)"));
+    for (const char *name : {"EdS2", "EdL2", "edI5", "edcos"})
+        QCOMPARE(field(name)->text(), QString());
+
+    // The percentage group is 33 pixels high with its caption and both items
+    // whole.
+    tk::RadioGroup *percent = group("rgTension");
+    QCOMPARE(percent->geometry(), QRect(96, 96, 233, 33));
+    QCOMPARE(percent->title(), QStringLiteral("Caída de Tensión:"));
+    for (int i = 0; i < 2; ++i) {
+        const QRect item = percent->button(i)->geometry();
+        QVERIFY(item.top() >= 13 && item.bottom() < percent->height());
+        QVERIFY(percent->button(i)->sizeHint().width() <= item.width());
+    }
+    QCOMPARE(percent->button(0)->y(), percent->button(1)->y());
+}
+
+void TestSectionPage::dropFollowsPercentageAndSupply()
+{
+    select("rgTension", 1);
+    QCOMPARE(drop()->text(), QStringLiteral("11"));
+    select("rgCorriente4", 1);
+    QCOMPARE(voltage()->text(), QStringLiteral("380"));
+    QCOMPARE(drop()->text(), QStringLiteral("19"));
+    QVERIFY(label("lbl3")->isVisible() && label("Label22")->isVisible());
+    QVERIFY(!label("lbl2")->isVisible());
+    select("rgTension", 0);
+    QCOMPARE(drop()->text(), QStringLiteral("7,6"));
+    select("rgCorriente4", 0);
+    QCOMPARE(voltage()->text(), QStringLiteral("220"));
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+    QVERIFY(!label("lbl3")->isVisible() && label("lbl2")->isVisible());
+}
+
+void TestSectionPage::dropOnLeavingVoltage_data()
+{
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("2 % of 230") << 0 << "230"
+                                << "4,6";
+    QTest::newRow("5 % of 230") << 1 << "230"
+                                << "11,5";
+    QTest::newRow("5 % of 0,5") << 1 << "0,5"
+                                << "0,025";
+    QTest::newRow("2 % of -100") << 0 << "-100"
+                                 << "-2";
+}
+
+void TestSectionPage::dropOnLeavingVoltage()
+{
+    QFETCH(int, percentage);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    select("rgTension", percentage);
+    enter(voltage(), typed);
+    QCOMPARE(drop()->text(), percentage ? QStringLiteral("11") : QStringLiteral("4,4"));
+    leaveVoltageByTab();
+    QVERIFY(!voltage()->hasFocus());
+    QCOMPARE(drop()->text(), expected);
+}
+
+void TestSectionPage::supplyReplacesTypedVoltage()
+{
+    enter(voltage(), "230");
+    select("rgCorriente4", 1);
+    QCOMPARE(voltage()->text(), QStringLiteral("380"));
+    QCOMPARE(drop()->text(), QStringLiteral("7,6"));
+    enter(voltage(), "400");
+    select("rgCorriente4", 0);
+    QCOMPARE(voltage()->text(), QStringLiteral("220"));
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+
+    // Seeking the drop, the voltage is still set, but no drop is computed.
+    select("rgVar4", SeekDrop);
+    select("rgCorriente4", 1);
+    QCOMPARE(voltage()->text(), QStringLiteral("380"));
+    QVERIFY(!voltage()->isEnabled());
+    QCOMPARE(drop()->text(), QString());
+}
+
+// Seeking § empties the drop field and greys the voltage and the
+// percentage; seeking S again enables them and leaves the drop field as it
+// is, and leaving the voltage field without a change gives the drop again.
+void TestSectionPage::seekingDropEmptiesAndGreys()
+{
+    select("rgTension", 1);
+    select("rgVar4", SeekDrop);
+    QCOMPARE(drop()->text(), QString());
+    QCOMPARE(drop()->x(), 96);
+    QCOMPARE(label("lbld")->x(), 96);
+    QCOMPARE(tk::fontColour(label("lbld")), tk::Red);
+    QCOMPARE(label("lblS2")->x(), 184);
+    QCOMPARE(field("EdS2")->x(), 184);
+    QCOMPARE(tk::fontColour(label("lblS2")), black());
+    QVERIFY(field("EdS2")->isEnabled() && !drop()->isEnabled());
+    QVERIFY(!voltage()->isEnabled() && !label("Label21")->isEnabled());
+    QVERIFY(!group("rgTension")->isEnabled());
+    for (const char *name : {"EdS2", "edd", "lblS2", "lbld"})
+        QCOMPARE(find(name)->y(), QString::fromLatin1(name).startsWith("lbl") ? 136 : 152);
+
+    select("rgVar4", SeekSection);
+    QCOMPARE(drop()->text(), QString());
+    QCOMPARE(drop()->x(), 184);
+    QCOMPARE(field("EdS2")->x(), 96);
+    QCOMPARE(tk::fontColour(label("lblS2")), tk::Red);
+    QVERIFY(!field("EdS2")->isEnabled() && !drop()->isEnabled());
+    QVERIFY(voltage()->isEnabled() && label("Label21")->isEnabled());
+    QVERIFY(group("rgTension")->isEnabled());
+    QCOMPARE(group("rgTension")->itemIndex(), 1);
+
+    voltage()->setFocus();
+    leaveVoltageByTab();
+    QCOMPARE(drop()->text(), QStringLiteral("11"));
+}
+
+void TestSectionPage::results_data()
+{
+    QTest::addColumn<bool>("threePhase");
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("S, single phase")
+        << false << int(SeekSection) << QStringList{"EdL2=100", "edI5=10", "edcos=1"}
+        << "8,11688311688312";
+    QTest::newRow("S, three phase")
+        << true << int(SeekSection) << QStringList{"EdL2=100", "edI5=10", "edcos=1"}
+        << "4,0696682518797";
+    // Shown from extended precision: rounded to a double first, the last
+    // digit would be 8.
+    QTest::newRow("S, unrounded") << false << int(SeekSection)
+                                  << QStringList{"EdL2=1", "edI5=99", "edcos=1"}
+                                  << "0,803571428571429";
+    QTest::newRow("drop, single phase")
+        << false << int(SeekDrop) << QStringList{"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"}
+        << "11,4285714285714";
+    QTest::newRow("drop, three phase")
+        << true << int(SeekDrop) << QStringList{"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"}
+        << "9,89743318857143";
+    QTest::newRow("drop, unrounded")
+        << false << int(SeekDrop) << QStringList{"EdS2=1,1", "EdL2=14", "edI5=10", "edcos=1"}
+        << "4,54545454545455";
+    QTest::newRow("drop, factor as typed")
+        << false << int(SeekDrop) << QStringList{"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=-2"}
+        << "-28,5714285714286";
+}
+
+void TestSectionPage::results()
+{
+    QFETCH(bool, threePhase);
+    QFETCH(int, sought);
+    QFETCH(QStringList, given);
+    QFETCH(QString, expected);
+    if (threePhase)
+        select("rgCorriente4", 1);
+    select("rgVar4", sought);
+    enterAll(given);
+    const QString dropBefore = drop()->text();
+    calculate(Form10->Button5);
+    QCOMPARE(field(sought == SeekSection ? "EdS2" : "edd")->text(), expected);
+    QCOMPARE(voltage()->text(), QString::fromLatin1(threePhase ? "380" : "220"));
+    if (sought == SeekSection)
+        QCOMPARE(drop()->text(), dropBefore);
+}
+
+void TestSectionPage::typedVoltageReachesTheCalculation_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Alt+C") << "Alt+C";
+}
+
+// Typing a voltage and pressing "&Calcular" at once: the field is left
+// first, so the section comes from the drop of the new voltage.
+void TestSectionPage::typedVoltageReachesTheCalculation()
+{
+    QFETCH(QString, how);
+    enterAll({"EdL2=100", "edI5=10", "edcos=1"});
+    enter(voltage(), "230");
+    QVERIFY(voltage()->hasFocus());
+    if (how == "click") {
+        calculate(Form10->Button5);
+    } else {
+        QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!field("EdS2")->text().isEmpty());
+    }
+    QCOMPARE(drop()->text(), QStringLiteral("4,6"));
+    QCOMPARE(field("EdS2")->text(), QStringLiteral("7,7639751552795"));
+}
+
+void TestSectionPage::readingOrder_data()
+{
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("S") << int(SeekSection) << QStringList{"EdL2", "edI5", "edcos"};
+    QTest::newRow("drop") << int(SeekDrop) << QStringList{"edI5", "EdL2", "EdS2", "edcos"};
+}
+
+// Every field bad: the box names them one by one in the reading order as
+// each is put right; the result keeps its text. Seeking S the drop comes
+// first: empty after seeking § and back, then given again by the percentage.
+void TestSectionPage::readingOrder()
+{
+    QFETCH(int, sought);
+    QFETCH(QStringList, order);
+    select("rgVar4", sought);
+    const QStringList good = {"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"};
+    enterAll(good);
+    calculate(Form10->Button5);
+    QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
+    const QString shown = result->text();
+    QVERIFY(!shown.isEmpty());
+
+    for (int f = 0; f < order.size(); ++f)
+        enter(order[f], QStringLiteral("x%1").arg(f));
+    if (sought == SeekSection) {
+        select("rgVar4", SeekDrop);
+        select("rgVar4", SeekSection);
+        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QString()));
+        QCOMPARE(drop()->text(), QString());
+        select("rgTension", 1);
+        QCOMPARE(drop()->text(), QStringLiteral("11"));
+    }
+    for (int f = 0; f < order.size(); ++f) {
+        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QStringLiteral("x%1").arg(f)));
+        QCOMPARE(result->text(), shown);
+        enterAll(good.filter(order[f] + "="));
+    }
+}
+
+// After seeking § and back, the empty drop gives the conversion error until
+// the drop is computed again, by any of the three ways.
+void TestSectionPage::emptyDropUntilComputedAgain()
+{
+    enterAll({"EdL2=100", "edI5=10", "edcos=1"});
+    for (const QString &how : QStringList{"voltage", "percentage", "supply"}) {
+        select("rgVar4", SeekDrop);
+        select("rgVar4", SeekSection);
+        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QString()));
+        if (how == "voltage") {
+            voltage()->setFocus();
+            leaveVoltageByTab();
+        } else if (how == "percentage") {
+            select("rgTension", 1 - group("rgTension")->itemIndex());
+        } else {
+            select("rgCorriente4", 1 - group("rgCorriente4")->itemIndex());
+        }
+        QVERIFY2(!drop()->text().isEmpty(), qPrintable(how));
+        calculate(Form10->Button5);
+        QVERIFY(!field("EdS2")->text().isEmpty());
+    }
+}
+
+void TestSectionPage::calculationErrors_data()
+{
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<QString>("voltageTyped");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("S, zero drop") << int(SeekSection) << "0"
+                                  << QStringList{"EdL2=100", "edI5=10", "edcos=1"}
+                                  << kDivisionByZero;
+    QTest::newRow("drop, zero section")
+        << int(SeekDrop) << "" << QStringList{"EdS2=0", "EdL2=100", "edI5=10", "edcos=1"}
+        << kDivisionByZero;
+    QTest::newRow("S, length beyond a double")
+        << int(SeekSection) << "" << QStringList{"EdL2=1E400", "edI5=10", "edcos=1"} << kOverflow;
+    QTest::newRow("drop, factor beyond a double")
+        << int(SeekDrop) << "" << QStringList{"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=-2E308"}
+        << kOverflow;
+}
+
+void TestSectionPage::calculationErrors()
+{
+    QFETCH(int, sought);
+    QFETCH(QString, voltageTyped);
+    QFETCH(QStringList, given);
+    QFETCH(QString, message);
+    select("rgVar4", sought);
+    enterAll({"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=1"});
+    calculate(Form10->Button5);
+    QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
+    const QString shown = result->text();
+    if (!voltageTyped.isEmpty()) {
+        enter(voltage(), voltageTyped);
+        leaveVoltageByTab();
+    }
+    enterAll(given);
+    QCOMPARE(errorOf([] { click(Form10->Button5); }), message);
+    QCOMPARE(result->text(), shown);
+}
+
+// A voltage that is not a number, on leaving the field or choosing a
+// percentage: the error, and the drop keeps its text. A new percentage
+// stays selected.
+void TestSectionPage::badVoltage()
+{
+    enter(voltage(), "22o");
+    QCOMPARE(errorOf(leaveVoltageByTab), notANumber("22o"));
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+    QVERIFY(!voltage()->hasFocus());
+
+    QCOMPARE(errorOf([] { QTest::mouseClick(group("rgTension")->button(1), Qt::LeftButton); }),
+             notANumber("22o"));
+    QCOMPARE(group("rgTension")->itemIndex(), 1);
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+
+    enter(voltage(), "1E400");
+    QCOMPARE(errorOf(leaveVoltageByTab), kOverflow);
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+    enter(voltage(), "");
+    QCOMPARE(errorOf(leaveVoltageByTab), notANumber(QString()));
+}
+
+void TestSectionPage::badVoltageCancelsTheClickThatLeftIt_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("&Calcular") << "Button5";
+    QTest::newRow("&Calcular, through the window system") << "window";
+    QTest::newRow("a percentage") << "rgTension";
+    QTest::newRow("another tab") << "tab";
+    QTest::newRow("Alt+C") << "Alt+C";
+}
+
+// The voltage field's exit runs in the middle of the press that leaves it.
+// When it fails, its one error box takes the press's release, and the press
+// is cancelled: no button stays down, nothing is clicked, selected or
+// computed, the page stays. The next click acts as usual.
+void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
+{
+    QFETCH(QString, target);
+    enterAll({"EdL2=100", "edI5=10", "edcos=1"});
+    calculate(Form10->Button5);
+    QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
+    enter("edcos", "2");
+    enter(voltage(), "22o");
+
+    QPushButton *calcular = Form10->Button5;
+    QRadioButton *fivePercent = group("rgTension")->button(1);
+    const std::function<void()> press = [&] {
+        if (target == "Button5")
+            QTest::mouseClick(calcular, Qt::LeftButton);
+        else if (target == "window")
+            QTest::mouseClick(Form10->windowHandle(), Qt::LeftButton, {},
+                              calcular->mapTo(Form10, calcular->rect().center()));
+        else if (target == "rgTension")
+            QTest::mouseClick(fivePercent, Qt::LeftButton);
+        else if (target == "tab")
+            clickTab(6);
+        else
+            QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    };
+    QCOMPARE(errorOf(press), notANumber("22o"));
+    // (An accelerator's click would hold the button down for a moment.)
+    QVERIFY(!calcular->isDown());
+    QVERIFY(!fivePercent->isDown());
+    QCOMPARE(group("rgTension")->itemIndex(), 0);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 4);
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+    QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
+
+    // The focus has left the voltage field; the next click acts, with the
+    // drop the page shows.
+    QVERIFY(!voltage()->hasFocus());
+    const int errors = tk::errorCount();
+    calculate(calcular);
+    QCOMPARE(tk::errorCount(), errors);
+    QCOMPARE(field("EdS2")->text(), QStringLiteral("16,2337662337662"));
+}
+
+// Leaving the page, by its tab or its accelerator, leaves the voltage field.
+// An accelerator is no press to cancel: after the one error box the page
+// changes as asked.
+void TestSectionPage::voltageLeftByAnotherPage()
+{
+    enter(voltage(), "230");
+    clickTab(1);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(drop()->text(), QStringLiteral("4,6"));
+
+    goToPage(5);
+    enter(voltage(), "240");
+    QTest::keyClick(Form10, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(drop()->text(), QStringLiteral("4,8"));
+
+    goToPage(5);
+    enter(voltage(), "x");
+    QCOMPARE(errorOf([] { QTest::keyClick(Form10, Qt::Key_V, Qt::AltModifier); }), notANumber("x"));
+    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 6);
+    QCOMPARE(drop()->text(), QStringLiteral("4,8"));
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestSectionPage)
+#include "tst_sectionpage.moc"

@@ -7,6 +7,7 @@
 
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "toolkit/copymenu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
 
@@ -34,6 +35,9 @@ TForm10::TForm10()
         // Pages in the dialog colour, as the rest of the window.
         auto *pageWidget = new QWidget;
         pageWidget->setAutoFillBackground(true);
+        // The results stand in disabled fields: they can be copied all the
+        // same.
+        tk::offerCopyOfDisabledFields(pageWidget);
         TabbedNotebook1->addTab(pageWidget, QString::fromUtf8(caption));
     }
     TabbedNotebook1->setCurrentIndex(0);

@@ -1,5 +1,9 @@
 // The notebook window: its frame, the page accelerators, Alt+C on the
 // current page only, and everything kept from one opening to the next.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include "notebooktest.h"
 
 using namespace guitest;
@@ -53,6 +57,7 @@ private Q_SLOTS:
     void altCActsOnTheCurrentPageOnly();
     void keepsEverythingFromOneOpeningToTheNext();
     void minimisingKeepsTheMenuLocked();
+    void disabledResultsCanBeCopied();
 };
 
 void TestNotebook::frame()
@@ -178,6 +183,45 @@ void TestNotebook::minimisingKeepsTheMenuLocked()
     QVERIFY(menuLocked());
     QVERIFY(Form10->close());
     QVERIFY(!menuLocked());
+}
+
+// A result stands in a disabled field, which takes neither focus nor mouse:
+// a right click on it offers "Copiar" all the same.
+void TestNotebook::disabledResultsCanBeCopied()
+{
+    openNotebook();
+    enterAll({"EdR=10", "EdI=2"});
+    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QLineEdit *result = field("EdU");
+    QTRY_COMPARE(result->text(), QStringLiteral("20"));
+    QVERIFY(!result->isEnabled());
+    QGuiApplication::clipboard()->clear();
+
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        offered = menu->actions().value(0)->text();
+        menu->actions().value(0)->trigger();
+        menu->close();
+    });
+    const QPoint at = result->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, result->mapToGlobal(at));
+    QApplication::sendEvent(result, &rightClick);
+    QCOMPARE(offered, QStringLiteral("&Copiar"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+
+    // An enabled field keeps its own menu.
+    QLineEdit *given = field("EdR");
+    const QPoint there = given->rect().center();
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->objectName() != QLatin1String("CopyMenu"));
+        menu->close();
+    });
+    QContextMenuEvent onGiven(QContextMenuEvent::Mouse, there, given->mapToGlobal(there));
+    QApplication::sendEvent(given, &onGiven);
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestNotebook)

@@ -2,7 +2,9 @@
 //
 //     trebolux-artwork OUTPUT-DIRECTORY ICON-NAME
 //
-// writes OUTPUT-DIRECTORY/banner.png, the window icon at the sizes the
+// writes OUTPUT-DIRECTORY/banner.rgb32 (the banner's pixels as they lie in
+// memory, for the program to show without decoding), banner.png (the same,
+// to look at), the window icon at the sizes the
 // program shows (OUTPUT-DIRECTORY/icon-N.png), and the icon theme's files
 // (OUTPUT-DIRECTORY/hicolor/scalable/apps/ICON-NAME.svg and
 // OUTPUT-DIRECTORY/hicolor/NxN/apps/ICON-NAME.png), all from the figures in
@@ -48,6 +50,11 @@ int main(int argc, char **argv)
         artwork::paintBanner(p);
     }
     if (!save(banner, out.filePath(QStringLiteral("banner.png"))))
+        return 1;
+    QFile raw(out.filePath(QStringLiteral("banner.rgb32")));
+    if (!raw.open(QIODevice::WriteOnly) ||
+        raw.write(reinterpret_cast<const char *>(banner.constBits()), banner.sizeInBytes()) !=
+            banner.sizeInBytes())
         return 1;
 
     for (int side : {16, 24, 32, 48, 64}) {

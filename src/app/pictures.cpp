@@ -1,11 +1,17 @@
 #include "app/pictures.h"
 
+#include <QImage>
+#include <QResource>
+
+#include "app/artwork.h"
+
 namespace pictures {
 
 QIcon windowIcon()
 {
     static const QIcon icon = [] {
         QIcon drawn;
+        // Naming the format spares loading every image plugin to guess it.
         for (int side : {16, 24, 32, 48, 64})
             drawn.addPixmap(QPixmap(QStringLiteral(":/trebolux/icon-%1.png").arg(side), "PNG"));
         return drawn;
@@ -15,8 +21,15 @@ QIcon windowIcon()
 
 QPixmap banner()
 {
-    // Naming the format spares loading every image plugin to guess it.
-    static const QPixmap picture(QStringLiteral(":/trebolux/banner.png"), "PNG");
+    // The pixels lie in the program's image as the screen takes them: the
+    // picture is shown from there, with nothing decoded or copied.
+    static const QPixmap picture = [] {
+        const QResource pixels(QStringLiteral(":/trebolux/banner.rgb32"));
+        Q_ASSERT(pixels.compressionAlgorithm() == QResource::NoCompression);
+        const QImage image(pixels.data(), artwork::kBannerWidth, artwork::kBannerHeight,
+                           artwork::kBannerWidth * 4, QImage::Format_RGB32);
+        return QPixmap::fromImage(image, Qt::NoFormatConversion);
+    }();
     return picture;
 }
 

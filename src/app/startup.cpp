@@ -12,6 +12,7 @@
 #include "tables/sintenaxtable.h"
 #include "tables/tprtable.h"
 #include "toolkit/application.h"
+#include "toolkit/form.h"
 
 TForm7 *Form7 = nullptr;
 TForm3 *Form3 = nullptr;
@@ -27,9 +28,10 @@ void createForms()
 {
     tk::beginProgram();
     // The main menu is on the screen as soon as it exists, before the other
-    // windows are made.
+    // windows are made, and painted as soon as the window system shows it.
     Form7 = new TForm7;
     Form7->show();
+    tk::waitUntilPainted(Form7, 100);
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;

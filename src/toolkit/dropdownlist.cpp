@@ -10,7 +10,9 @@ namespace tk {
 
 DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // An editable list, made by giving it its line edit: setEditable() would
+    // also build the popup's frame at once, which waits for the first drop.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // When the typed text leaves the field, QComboBox looks the text up among

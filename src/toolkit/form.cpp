@@ -1,8 +1,12 @@
 #include "toolkit/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -29,6 +33,38 @@ Form::Form(const FormSpec &spec) : QWidget(nullptr, Qt::Window)
         move(*spec.position);
     else
         m_centre = true;
+}
+
+namespace {
+
+// Ends a local event loop when its window has been painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QEventLoop *loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, m_loop, &QEventLoop::quit); // after the flush
+        return false;
+    }
+
+private:
+    QEventLoop *m_loop;
+};
+
+} // namespace
+
+void waitUntilPainted(QWidget *window, int limit)
+{
+    QEventLoop loop;
+    PaintWatch watch(&loop);
+    window->installEventFilter(&watch);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window->removeEventFilter(&watch);
 }
 
 void Form::setOuterSize(int width, int height)

@@ -54,4 +54,9 @@ private:
     bool m_centre = false;
 };
 
+// Waits for a window that was just shown to be put on the screen and
+// painted, handling no user input, for at most `limit` milliseconds: the
+// user sees it painted at once, before the program goes on starting up.
+void waitUntilPainted(QWidget *window, int limit);
+
 } // namespace tk

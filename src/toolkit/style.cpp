@@ -63,6 +63,16 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption *option, con
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
+int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                     QStyleHintReturn *returnData) const
+{
+    // A list drops its items below itself, as on a classic desktop, rather
+    // than opening a menu over itself at the current item.
+    if (hint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 int Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     switch (metric) {

@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     PaintProbe probe("Form7");
     app.installEventFilter(&probe);
     createForms();
+    QTimer::singleShot(0, &probe, &PaintProbe::started);
     app.exec(); // until the main menu is painted
     app.removeEventFilter(&probe);
     timeActions();

@@ -17,5 +17,6 @@ int main(int argc, char **argv)
     auto *button = new QPushButton(QStringLiteral("&Salir"), &window);
     button->setGeometry(328, 296, 81, 25);
     window.show();
+    QTimer::singleShot(0, &probe, &PaintProbe::started);
     return app.exec();
 }

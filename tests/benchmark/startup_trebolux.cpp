@@ -10,6 +10,7 @@ int main(int argc, char **argv)
     PaintProbe probe("Form7");
     app.installEventFilter(&probe);
     createForms();
+    QTimer::singleShot(0, &probe, &PaintProbe::started);
     app.exec();
     destroyForms();
     return 0;

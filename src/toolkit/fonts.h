@@ -35,7 +35,7 @@ inline constexpr FontSpec ArialBlack48Italic{"Arial Black", 48, true, false, tru
 // Liberation Serif (the same metrics as Times New Roman).
 void installFontSubstitutes();
 
-// The QFont for a spec, built once and shared.
+// The QFont for a description, built once and shared.
 QFont font(const FontSpec &spec);
 
 // Text written in the "Symbol" font's code page, as the Unicode characters

@@ -1,6 +1,7 @@
 #include "app/pictures.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 
 #include "app/artwork.h"
@@ -11,9 +12,12 @@ QIcon windowIcon()
 {
     static const QIcon icon = [] {
         QIcon drawn;
-        // Naming the format spares loading every image plugin to guess it.
-        for (int side : {16, 24, 32, 48, 64})
-            drawn.addPixmap(QPixmap(QStringLiteral(":/trebolux/icon-%1.png").arg(side), "PNG"));
+        for (int side : {16, 24, 32, 48, 64}) {
+            // The format named and no guessing: no image plugin is loaded.
+            QImageReader reader(QStringLiteral(":/trebolux/icon-%1.png").arg(side), "PNG");
+            reader.setAutoDetectImageFormat(false);
+            drawn.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return drawn;
     }();
     return icon;

@@ -1,4 +1,6 @@
 // Start-up, the main menu and its lock, and the end of the program.
+#include <QLabel>
+
 #include "app/forms.h"
 #include "app/mainmenu.h"
 #include "guitest.h"
@@ -73,6 +75,14 @@ void TestMainMenu::startsWithTheMenuAlone()
     QCOMPARE(Form7->size(), QSize(635 - 8, 491 - 27));
     QCOMPARE(Form7->Tabla_Cables1->text(), QStringLiteral("Tabla de Cables tipo Sintena&x"));
     QCOMPARE(Form7->Button2->text(), QStringLiteral("Célculos &Eléctricos"));
+
+    // The pictures drawn at build time: the banner, and the same icon on
+    // every window.
+    QCOMPARE(Form7->Image1->pixmap().size(), QSize(421, 193));
+    const QIcon icon = QApplication::windowIcon();
+    for (int side : {16, 32, 48})
+        QCOMPARE(icon.pixmap(side).size(), QSize(side, side));
+    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 void TestMainMenu::eachButtonOpensItsWindowAndLocks_data()

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace trebolux::checked
-{
+namespace trebolux::checked {
 
-namespace
-{
+namespace {
 
 void checkOperands(Extended a, Extended b)
 {

@@ -2,8 +2,7 @@
 
 #include "core/extended.h"
 
-namespace trebolux::checked
-{
+namespace trebolux::checked {
 
 // Extended arithmetic that raises the errors of errors.h where the program's
 // floating-point settings make the processor raise them: invalid operation,

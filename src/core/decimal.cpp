@@ -12,11 +12,9 @@
 #include <limits>
 #include <vector>
 
-namespace trebolux
-{
+namespace trebolux {
 
-namespace
-{
+namespace {
 
 // ---------------------------------------------------------------------------
 // Exact unsigned integers of any size, just what the conversions need.
@@ -230,15 +228,9 @@ Extended powerOfTen(int n)
 QChar g_separator = QLatin1Char('.');
 bool g_separatorKnown = false;
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
+bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
-int digitValue(QChar c)
-{
-    return c.unicode() - u'0';
-}
+int digitValue(QChar c) { return c.unicode() - u'0'; }
 
 constexpr int kExponentLimit = 500;
 
@@ -440,10 +432,7 @@ Extended ParseDecimal(const QString &text)
     return result;
 }
 
-double ParseDecimalToDouble(const QString &text)
-{
-    return checked::toDouble(ParseDecimal(text));
-}
+double ParseDecimalToDouble(const QString &text) { return checked::toDouble(ParseDecimal(text)); }
 
 QString FormatDecimal(Extended x)
 {

@@ -5,8 +5,7 @@
 #include <QChar>
 #include <QString>
 
-namespace trebolux
-{
+namespace trebolux {
 
 // The decimal separator of every conversion between numbers and field texts:
 // one character, global to the process. It is the decimal point of the user's

@@ -5,8 +5,7 @@
 
 #include <exception>
 
-namespace trebolux
-{
+namespace trebolux {
 
 // The errors of the calculators. No handler catches them: the central error
 // handling of the program shows messageForBox(error) in the error box. The
@@ -68,9 +67,6 @@ public:
 // '.' (so "Floating point overflow" shows as "Floating point overflow.", while
 // a message ending in '.', ',', ' ' or '\'' is shown as it is).
 QString messageForBox(const QString &message);
-inline QString messageForBox(const Error &error)
-{
-    return messageForBox(error.message());
-}
+inline QString messageForBox(const Error &error) { return messageForBox(error.message()); }
 
 } // namespace trebolux

@@ -9,8 +9,7 @@
 #error "Extended arithmetic must round every operation: build without -ffast-math"
 #endif
 
-namespace trebolux
-{
+namespace trebolux {
 
 // The type in which every formula is evaluated: the x87 80-bit extended
 // format, 64-bit significand and 15-bit exponent.

@@ -2,53 +2,37 @@
 
 #include "core/checkedmath.h"
 
-namespace trebolux
-{
+namespace trebolux {
 
 using checked::divide;
 using checked::multiply;
 using checked::toDouble;
 
-double capacitor(double power, double factor)
-{
-    return toDouble(multiply(power, factor));
-}
+double capacitor(double power, double factor) { return toDouble(multiply(power, factor)); }
 
-namespace ohm
-{
+namespace ohm {
 
 double voltage(double resistance, double current)
 {
     return toDouble(multiply(resistance, current));
 }
 
-double resistance(double voltage, double current)
-{
-    return toDouble(divide(voltage, current));
-}
+double resistance(double voltage, double current) { return toDouble(divide(voltage, current)); }
 
 double conductorResistance(double length, double section)
 {
     return toDouble(divide(multiply(constants::rho, length), section));
 }
 
-double current(double voltage, double resistance)
-{
-    return toDouble(divide(voltage, resistance));
-}
+double current(double voltage, double resistance) { return toDouble(divide(voltage, resistance)); }
 
-double power(double voltage, double current)
-{
-    return toDouble(multiply(voltage, current));
-}
+double power(double voltage, double current) { return toDouble(multiply(voltage, current)); }
 
 } // namespace ohm
 
-namespace ac
-{
+namespace ac {
 
-namespace
-{
+namespace {
 
 // U, or sqrt3 x U for three phase: the root always enters first.
 Extended supplyVoltage(Supply supply, double voltage)
@@ -82,11 +66,9 @@ Extended apparentCurrent(Supply supply, double voltage, double power)
 
 } // namespace ac
 
-namespace section
-{
+namespace section {
 
-namespace
-{
+namespace {
 
 Extended lineFactor(Supply supply)
 {

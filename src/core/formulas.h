@@ -2,8 +2,7 @@
 
 #include "core/extended.h"
 
-namespace trebolux
-{
+namespace trebolux {
 
 // The formulas of the calculators. Each takes the values that its window has
 // already read from its fields (with ParseDecimalToDouble, in the window's own
@@ -16,8 +15,7 @@ namespace trebolux
 // rounding. There is no range check: zero, negative values and factors above
 // 1 are computed as given.
 
-namespace constants
-{
+namespace constants {
 // Resistivity of copper, ohm mm^2/m: the extended value nearest to 1/56.
 inline constexpr Extended rho = 1.0L / 56.0L;
 // The root of 3 as the calculators use it: the extended value nearest to
@@ -42,8 +40,7 @@ enum class Supply {
 double capacitor(double power, double factor);
 
 // "Ley de Ohm". Results held as doubles.
-namespace ohm
-{
+namespace ohm {
 double voltage(double resistance, double current);         // U = R x I
 double resistance(double voltage, double current);         // R = U / I
 double conductorResistance(double length, double section); // R = (rho x L) / S
@@ -53,8 +50,7 @@ double power(double voltage, double current);              // P = U x I
 
 // "Potencia Activa" and "Potencia Reactiva" (factor = cos phi or sen phi as
 // typed) and "Potencia Aparente". Extended results, not rounded to double.
-namespace ac
-{
+namespace ac {
 // Single phase (U x I) x factor; three phase ((sqrt3 x U) x I) x factor.
 Extended power(Supply supply, double voltage, double current, double factor);
 // Single phase P / (U x factor); three phase P / ((sqrt3 x U) x factor).
@@ -66,8 +62,7 @@ Extended apparentCurrent(Supply supply, double voltage, double power);
 } // namespace ac
 
 // "Sección": copper line, m = 2 for single phase and sqrt3 for three phase.
-namespace section
-{
+namespace section {
 // The section S in mm^2: ((((rho / drop) x m) x I) x L) x factor. Extended.
 Extended crossSection(Supply supply, double drop, double current, double length, double factor);
 // The voltage drop in V: ((((rho / S) x m) x I) x L) x factor. Extended.

@@ -11,8 +11,7 @@
 
 Q_DECLARE_METATYPE(trebolux::Extended)
 
-namespace QTest
-{
+namespace QTest {
 template <> inline char *toString(const trebolux::Extended &value)
 {
     char text[64];

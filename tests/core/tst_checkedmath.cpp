@@ -9,8 +9,7 @@
 
 using namespace trebolux;
 
-namespace
-{
+namespace {
 
 enum class Op { Add, Subtract, Multiply, Divide };
 

@@ -44,10 +44,7 @@ private Q_SLOTS:
     void boxText();
 };
 
-void TestDecimal::init()
-{
-    setDecimalSeparator(QLatin1Char(','));
-}
+void TestDecimal::init() { setDecimalSeparator(QLatin1Char(',')); }
 
 // The tests run with LC_ALL=es_AR.UTF-8, whose decimal separator is a comma.
 void TestDecimal::separatorComesFromTheRegionalSettings()

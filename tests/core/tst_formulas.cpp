@@ -11,8 +11,7 @@
 
 using namespace trebolux;
 
-namespace
-{
+namespace {
 
 // A calculation as a window does it: the values read from the fields, in
 // order, go into one formula.
@@ -114,10 +113,7 @@ private Q_SLOTS:
     void errors();
 };
 
-void TestFormulas::initTestCase()
-{
-    setDecimalSeparator(QLatin1Char(','));
-}
+void TestFormulas::initTestCase() { setDecimalSeparator(QLatin1Char(',')); }
 
 void TestFormulas::constantsAreTheNearestExtendedValues_data()
 {

@@ -32,8 +32,7 @@
 
 using namespace trebolux;
 
-namespace
-{
+namespace {
 
 constexpr Extended kMax = std::numeric_limits<Extended>::max();
 constexpr Extended kDenormMin = std::numeric_limits<Extended>::denorm_min();

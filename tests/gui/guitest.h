@@ -108,7 +108,7 @@ inline ErrorBox answerErrorBox(const std::function<void()> &action)
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         tk::Application app(argc, argv);                                                           \
-        app.setWindowIcon(pictures::windowIcon());                                                  \
+        app.setWindowIcon(pictures::windowIcon());                                                 \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "app/about.h"
-#include "app/pictures.h"
 #include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "calc/capacitors.h"
 #include "calc/notebook.h"

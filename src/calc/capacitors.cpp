@@ -22,8 +22,8 @@ namespace {
 // wider: the labels are condensed to stay within their places, the two lines
 // of the heading only as much as they need so that "cos" still stands close
 // to its φ.
-constexpr FontSpec LabelFont{"MS Sans Serif", 11, false, false, false, 91};
-constexpr FontSpec HeadingFont{"MS Sans Serif", 11, false, false, false, 96};
+constexpr Typeface LabelFont{"MS Sans Serif", 11, false, false, false, 91};
+constexpr Typeface HeadingFont{"MS Sans Serif", 11, false, false, false, 96};
 
 } // namespace
 

@@ -55,7 +55,7 @@ const int kPercents[] = {2, 5}; // "2% Iluminación", "5% Fza. Motriz"
 // clang-format on
 
 // "2  *" condensed to its 16 pixels, clear of the "þ" that follows it.
-constexpr FontSpec kCondensedWindowFont{"MS Sans Serif", 11, false, false, false, 88};
+constexpr Typeface kCondensedWindowFont{"MS Sans Serif", 11, false, false, false, 88};
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kAutoSize[] = "tkAutoSize";
 
-QWidget *create(const Control &c, QWidget *parent, const FontSpec &labelFont)
+QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
 {
     const QString text = QString::fromUtf8(c.text);
     const bool symbol = c.font && QLatin1String(c.font->family) == QLatin1String("Symbol");
@@ -84,7 +84,7 @@ QWidget *create(const Control &c, QWidget *parent, const FontSpec &labelFont)
 
 } // namespace
 
-Controls build(QWidget *parent, std::initializer_list<Control> table, const FontSpec &labelFont)
+Controls build(QWidget *parent, std::initializer_list<Control> table, const Typeface &labelFont)
 {
     Controls controls;
     for (const Control &c : table) {

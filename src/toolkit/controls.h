@@ -47,7 +47,7 @@ struct Control {
     const char *text = "";
     QRect geometry = {};
     unsigned flags = 0;
-    const FontSpec *font = nullptr; // the window's label font when null
+    const Typeface *font = nullptr; // the window's label font when null
     QColor colour = {};             // the window-text colour when invalid
     QStringList items = {};         // of a list or a radio group
     int columns = 1;                // of a radio group
@@ -73,7 +73,7 @@ private:
 // notebook page), in the table's order. labelFont is the font of labels whose
 // row names none; other controls use the window font.
 Controls build(QWidget *parent, std::initializer_list<Control> table,
-               const FontSpec &labelFont = WindowFont);
+               const Typeface &labelFont = WindowFont);
 
 // Sizes the labels of a window to their texts; its first showing does it.
 void sizeLabels(QWidget *window);

@@ -13,29 +13,29 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Symbol"), QStringLiteral("Liberation Serif"));
 }
 
-QFont font(const FontSpec &spec)
+QFont font(const Typeface &face)
 {
-    // Few distinct specs exist; each QFont is resolved once and then copied,
+    // Few distinct typefaces exist; each QFont is resolved once and then copied,
     // which shares its private data.
     static QHash<QString, QFont> cache;
     const QString key = QStringLiteral("%1/%2/%3%4%5/%6")
-                            .arg(QLatin1String(spec.family))
-                            .arg(spec.pixelSize)
-                            .arg(spec.italic)
-                            .arg(spec.underline)
-                            .arg(spec.black)
-                            .arg(spec.stretch);
+                            .arg(QLatin1String(face.family))
+                            .arg(face.pixelSize)
+                            .arg(face.italic)
+                            .arg(face.underline)
+                            .arg(face.black)
+                            .arg(face.stretch);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QFont f(QString::fromLatin1(spec.family));
-    f.setPixelSize(spec.pixelSize);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    if (spec.black)
+    QFont f(QString::fromLatin1(face.family));
+    f.setPixelSize(face.pixelSize);
+    f.setItalic(face.italic);
+    f.setUnderline(face.underline);
+    if (face.black)
         f.setWeight(QFont::Black);
-    if (spec.stretch != 100)
-        f.setStretch(spec.stretch);
+    if (face.stretch != 100)
+        f.setStretch(face.stretch);
     f.setStyleStrategy(QFont::PreferAntialias);
     return *cache.insert(key, f);
 }

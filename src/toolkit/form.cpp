@@ -14,23 +14,23 @@
 
 namespace tk {
 
-Form::Form(const FormSpec &spec) : QWidget(nullptr, Qt::Window)
+Form::Form(const WindowLook &look) : QWidget(nullptr, Qt::Window)
 {
-    setObjectName(QLatin1String(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setObjectName(QLatin1String(look.name));
+    setWindowTitle(QString::fromUtf8(look.caption));
     // System menu and minimize, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    if (spec.background.isValid()) {
+    if (look.background.isValid()) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Window, spec.background);
+        pal.setColor(QPalette::Window, look.background);
         setPalette(pal);
         setAutoFillBackground(true);
     }
-    setOuterSize(spec.width, spec.height);
-    if (spec.position)
-        move(*spec.position);
+    setOuterSize(look.width, look.height);
+    if (look.position)
+        move(*look.position);
     else
         m_centre = true;
 }

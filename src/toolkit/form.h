@@ -10,7 +10,7 @@ namespace tk {
 
 // How a window is described: instance name, caption, outer size (frame
 // included), place (centred on the screen unless given) and background.
-struct FormSpec {
+struct WindowLook {
     const char *name;
     const char *caption;
     int width;
@@ -28,7 +28,7 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form(const FormSpec &spec);
+    explicit Form(const WindowLook &look);
 
     // The outer size as the windows state it: a 4-pixel border and a 19-pixel
     // caption around the client area, where the controls stand.

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
@@ -27,8 +26,4 @@ TForm9::TForm9() : Form({.name = "Form9", .caption = "Acerca de..", .width = 550
 
 void TForm9::Button1Click() { FormClose(); }
 
-void TForm9::FormClose()
-{
-    hide();
-    Form7->EnableMenuButtons();
-}
+void TForm9::FormClose() { giveMenuBack(this); }

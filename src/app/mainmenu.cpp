@@ -78,6 +78,12 @@ TForm7::TForm7()
                      Tabla_Capacitores, Acerca, Button1, Button2});
 }
 
+void giveMenuBack(QWidget *window)
+{
+    window->hide();
+    Form7->EnableMenuButtons();
+}
+
 void TForm7::DisableMenuButtons() { setMenuButtonsEnabled(false); }
 
 void TForm7::EnableMenuButtons() { setMenuButtonsEnabled(true); }

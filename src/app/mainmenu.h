@@ -5,6 +5,10 @@
 class QLabel;
 class QPushButton;
 
+// What every return path of the other windows begins with: hide the window,
+// then give the menu back (EnableMenuButtons).
+void giveMenuBack(QWidget *window);
+
 // The main menu: opens the tables, the calculators and the about window, and
 // holds the menu lock over seven of its buttons.
 class TForm7 : public tk::Form

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "core/decimal.h"
 #include "core/formulas.h"
@@ -159,8 +158,7 @@ void TForm8::FormClose()
     Condensador->clear();
     Label9->hide();
     Label11->hide();
-    hide();
-    Form7->EnableMenuButtons();
+    giveMenuBack(this);
     Coseno->setText(QString());
     Potencia->clear();
     for (QPushButton *target : {Boton1, Boton2, Boton3, Boton4})

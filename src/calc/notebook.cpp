@@ -70,8 +70,4 @@ bool TForm10::eventFilter(QObject *watched, QEvent *event)
     return tk::Form::eventFilter(watched, event);
 }
 
-void TForm10::FormClose()
-{
-    hide();
-    Form7->EnableMenuButtons();
-}
+void TForm10::FormClose() { giveMenuBack(this); }

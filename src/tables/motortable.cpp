@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/mainmenu.h"
 #include "core/referencedata.h"
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
@@ -90,7 +91,7 @@ void TForm1::Button1Click() { FormClose(); }
 
 void TForm1::FormClose()
 {
-    hideAndEnableMenu();
+    giveMenuBack(this);
     for (QLineEdit *box :
          {corriente, regulacion, fusibles, conductores, guardamotor, termomagnetico})
         box->clear();

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "toolkit/dropdownlist.h"
 
@@ -28,15 +27,9 @@ int TableWindow::showRow(const trebolux::ReferenceTable &table, QStringView text
     return row;
 }
 
-void TableWindow::hideAndEnableMenu()
-{
-    hide();
-    Form7->EnableMenuButtons();
-}
-
 void TableWindow::returnToMenu()
 {
-    hideAndEnableMenu();
+    giveMenuBack(this);
     m_list->setText(QString());
     for (QLineEdit *box : std::as_const(m_boxes))
         box->clear();

@@ -40,9 +40,6 @@ protected:
     // the list and the boxes, in that order.
     void returnToMenu();
 
-    // The end of every return: hide the window and give the menu back.
-    void hideAndEnableMenu();
-
 private:
     tk::DropDownList *m_list = nullptr;
     QList<QLineEdit *> m_boxes;

@@ -97,6 +97,23 @@ private:
     int m_errors = 0;
 };
 
+// A field is a line edit or a multi-line box; locked, it is disabled or
+// read-only.
+QString textOf(const QWidget *field)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    return static_cast<const QPlainTextEdit *>(field)->toPlainText();
+}
+
+bool isLocked(const QWidget *field)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(field))
+        return !edit->isEnabled() || edit->isReadOnly();
+    auto *memo = static_cast<const QPlainTextEdit *>(field);
+    return !memo->isEnabled() || memo->isReadOnly();
+}
+
 QList<tk::Form *> Monkey::visibleWindows() const
 {
     QList<tk::Form *> windows;
@@ -262,26 +279,21 @@ void Monkey::typeIntoLockedField()
 {
     QList<QWidget *> fields;
     for (QLineEdit *edit : visible<QLineEdit>(false))
-        if (!edit->isEnabled() || edit->isReadOnly())
+        if (isLocked(edit))
             fields << edit;
     for (QPlainTextEdit *memo : visible<QPlainTextEdit>(false))
-        if (!memo->isEnabled() || memo->isReadOnly())
+        if (isLocked(memo))
             fields << memo;
     QWidget *field = choose(fields);
     if (!field)
         return;
     const QString text = randomText();
     log(QStringLiteral("type into locked %1 '%2'").arg(name(field), text));
-    const auto read = [field] {
-        if (auto *edit = qobject_cast<QLineEdit *>(field))
-            return edit->text();
-        return static_cast<QPlainTextEdit *>(field)->toPlainText();
-    };
-    const QString before = read();
+    const QString before = textOf(field);
     QTest::keyClick(field, Qt::Key_Delete);
     enter(field, text);
     QTest::keyClick(field, Qt::Key_Backspace);
-    if (read() != before)
+    if (textOf(field) != before)
         fail(QStringLiteral("the user changed %1").arg(name(field)));
 }
 
@@ -434,10 +446,10 @@ void Monkey::snapshotLockedFields()
     m_locked.clear();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         for (QLineEdit *edit : top->findChildren<QLineEdit *>())
-            if (!edit->isEnabled() || edit->isReadOnly())
+            if (isLocked(edit))
                 m_locked.insert(edit, edit->text());
         for (QPlainTextEdit *memo : top->findChildren<QPlainTextEdit *>())
-            if (!memo->isEnabled() || memo->isReadOnly())
+            if (isLocked(memo))
                 m_locked.insert(memo, memo->toPlainText());
     }
 }
@@ -449,17 +461,8 @@ void Monkey::checkLockedFields()
 {
     for (auto it = m_locked.cbegin(); it != m_locked.cend(); ++it) {
         QWidget *field = it.key();
-        QString now;
-        bool locked;
-        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
-            now = edit->text();
-            locked = !edit->isEnabled() || edit->isReadOnly();
-        } else {
-            auto *memo = static_cast<QPlainTextEdit *>(field);
-            now = memo->toPlainText();
-            locked = !memo->isEnabled() || memo->isReadOnly();
-        }
-        if (!locked || now == it.value() || now.isEmpty())
+        const QString now = textOf(field);
+        if (!isLocked(field) || now == it.value() || now.isEmpty())
             continue;
         const QWidget *window = field->window();
         if (window == Form1 || window == Form3 || window == Form4 || window == Form5 ||

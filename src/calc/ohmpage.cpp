@@ -105,7 +105,6 @@ void TForm10::buildOhmPage()
     EdS = c.get<QLineEdit>("EdS");
     chk1 = c.get<RadioButton>("chk1");
     chk2 = c.get<RadioButton>("chk2");
-    RadioGroup1->setItemIndex(SoughtU);
 
     on(RadioGroup1, &RadioGroup::click, this, &TForm10::RadioGroup1Click);
     on(chk1, &RadioButton::click, this, &TForm10::chk1Click);

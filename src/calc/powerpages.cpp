@@ -220,9 +220,6 @@ void TForm10::buildPowerPages()
                      Label20, Label11, Label15, kPowerAt4, kCurrentAt4};
     // clang-format on
 
-    for (RadioGroup *group : {rgCorriente, rgVar, rgCorriente2, rgVar2, rgCorriente3, rgVar3})
-        group->setItemIndex(0);
-
     on(rgCorriente, &RadioGroup::click, this, &TForm10::rgCorrienteClick);
     on(rgVar, &RadioGroup::click, this, &TForm10::rgVarClick);
     on(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);

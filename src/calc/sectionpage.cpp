@@ -120,8 +120,6 @@ void TForm10::buildSectionPage()
     Button5 = c.get<QPushButton>("Button5");
     edd = c.get<QLineEdit>("edd");
     EdU5 = c.get<EditField>("EdU5");
-    for (RadioGroup *group : {rgTension, rgVar4, rgCorriente4})
-        group->setItemIndex(0);
 
     on(rgCorriente4, &RadioGroup::click, this, &TForm10::rgCorriente4Click);
     on(rgVar4, &RadioGroup::click, this, &TForm10::rgVar4Click);

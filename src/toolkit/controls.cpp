@@ -57,8 +57,11 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         memo->document()->setDocumentMargin(1);
         return memo;
     }
-    case Kind::RadioGroup:
-        return new RadioGroup(text, c.items, c.columns, parent);
+    case Kind::RadioGroup: {
+        auto *group = new RadioGroup(text, c.items, c.columns, parent);
+        group->setItemIndex(c.selected);
+        return group;
+    }
     case Kind::Radio: {
         auto *radio = new RadioButton(parent);
         radio->setText(text);

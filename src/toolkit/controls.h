@@ -51,6 +51,7 @@ struct Control {
     QColor colour = {};             // the window-text colour when invalid
     QStringList items = {};         // of a list or a radio group
     int columns = 1;                // of a radio group
+    int selected = 0;               // the item of a radio group selected at start, or -1
 };
 
 // The controls of a window by name.

@@ -40,7 +40,6 @@ struct Window : tk::Form {
         other = c.get<tk::EditField>("other");
         group = c.get<tk::RadioGroup>("group");
         button = c.get<QPushButton>("button");
-        group->setItemIndex(0);
     }
     void FormClose() override { ++closes; }
 

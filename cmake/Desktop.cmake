@@ -3,20 +3,24 @@
 # Debian package of it all.
 
 # The icon theme's files are drawn with the program's other pictures (see
-# src/CMakeLists.txt), into ${TREBOLUX_ARTWORK_DIR}/hicolor.
-set(TREBOLUX_APP_ID io.github.trebolux.Trebolux)
-set(TREBOLUX_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork)
+# src/CMakeLists.txt), into ${TREBOLUX_ARTWORK_DIR}/hicolor. The desktop
+# entry, the metainfo and the manual page take the application id and the
+# version from the project.
+set(desktop_dir ${CMAKE_BINARY_DIR}/desktop)
+configure_file(data/trebolux.desktop.in ${desktop_dir}/${TREBOLUX_APP_ID}.desktop @ONLY)
+configure_file(data/trebolux.metainfo.xml.in ${desktop_dir}/${TREBOLUX_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/trebolux.1.in ${desktop_dir}/trebolux.1 @ONLY)
 
 set(manual ${CMAKE_BINARY_DIR}/trebolux.1.gz)
 add_custom_command(
     OUTPUT ${manual}
-    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/trebolux.1 > ${manual}
-    DEPENDS ${PROJECT_SOURCE_DIR}/data/trebolux.1)
+    COMMAND gzip -9 -n -c ${desktop_dir}/trebolux.1 > ${manual}
+    DEPENDS ${desktop_dir}/trebolux.1)
 add_custom_target(trebolux-manual ALL DEPENDS ${manual})
 
 install(DIRECTORY ${TREBOLUX_ARTWORK_DIR}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES data/${TREBOLUX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${TREBOLUX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${desktop_dir}/${TREBOLUX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_dir}/${TREBOLUX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)

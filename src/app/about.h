@@ -5,18 +5,15 @@
 class QPushButton;
 
 // The about window: who made the program and where to buy it.
-class TForm9 : public tk::Form
+class AboutWindow : public tk::Form
 {
     Q_OBJECT
 
 public:
-    TForm9();
+    AboutWindow();
 
-    QPushButton *Button1;
-
-protected:
-    void FormClose() override;
+    QPushButton *menuButton;
 
 private:
-    void Button1Click();
+    void onClose() override;
 };

@@ -11,6 +11,11 @@ class QPainter;
 // (pictures.h) instead of drawing them again at every start.
 namespace artwork {
 
+// The sides the window icon is drawn at for the program, and those of the
+// desktop's icon theme; the build states both.
+inline constexpr int kWindowIconSizes[] = {TREBOLUX_WINDOW_ICON_SIZES};
+inline constexpr int kThemeIconSizes[] = {TREBOLUX_THEME_ICON_SIZES};
+
 // Paints the icon into a square of the given side at the painter's origin.
 void paintIcon(QPainter &painter, int side);
 

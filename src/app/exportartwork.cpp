@@ -57,7 +57,7 @@ int main(int argc, char **argv)
             banner.sizeInBytes())
         return 1;
 
-    for (int side : {16, 24, 32, 48, 64}) {
+    for (int side : artwork::kWindowIconSizes) {
         if (!save(artwork::iconImage(side), out.filePath(QStringLiteral("icon-%1.png").arg(side))))
             return 1;
     }
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     QFile svg(svgPath);
     if (!svg.open(QIODevice::WriteOnly) || svg.write(artwork::iconSvg().toUtf8()) < 0)
         return 1;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int side : artwork::kThemeIconSizes) {
         const QString path =
             out.filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(side).arg(name));
         if (!save(artwork::iconImage(side), path))

@@ -3,22 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/about.h"
-#include "app/forms.h"
 #include "app/pictures.h"
-#include "calc/capacitors.h"
-#include "calc/notebook.h"
-#include "tables/busbartable.h"
-#include "tables/motortable.h"
-#include "tables/pvctable.h"
-#include "tables/sintenaxtable.h"
-#include "tables/tprtable.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
 
 using namespace tk;
 
-TForm7::TForm7()
+MainMenu::MainMenu()
     : Form({.name = "Form7",
             .caption = "Trebolux",
             .width = 635,
@@ -27,75 +18,48 @@ TForm7::TForm7()
 {
     setMainWindow(true);
     // The contact lines are placeholders: no real address, number or mailbox.
-    const Controls c = build(
-        this,
-        {
-            {"Label3", Kind::Label, "Av. de los Ejemplos 0000", {8, 384, 246, 23}, 0, &Times21},
-            {"Label4", Kind::Label, "(0000) Ciudad Ficticia", {64, 408, 123, 23}, 0, &Times21},
-            {"Label5", Kind::Label, "Tel/Fax: (000) 000-0000", {408, 432, 170, 23}, 0, &Times21},
-            {"Label6", Kind::Label, "Cel: (000) 15-000-0000", {400, 408, 176, 23}, 0, &Times21},
-            {"Label7", Kind::Label, "e-mail: info@ondavia.test", {368, 384, 234, 23}, 0, &Times21},
-            {"Image1", Kind::Picture, "", {104, 0, 425, 193}},
-            {"Tabla_Motores", Kind::Button, "Tabla de &Motores", {152, 200, 161, 25}},
-            {"Tabla_Cables1", Kind::Button, "Tabla de Cables tipo Sintena&x", {152, 232, 161, 25}},
-            {"Tabla_Cables2", Kind::Button, "Tabla de Cables &PVC", {152, 264, 161, 25}},
-            {"Tabla_Cables3", Kind::Button, "Tabla de Cables &TPR", {328, 200, 161, 25}},
-            {"Tabla_Cables4", Kind::Button, "Capacidad de &Barras de Cobre", {328, 232, 161, 25}},
-            {"Tabla_Capacitores", Kind::Button, "Cálculo de &Capacitores", {328, 264, 161, 25}},
-            {"Button1", Kind::Button, "&Salir", {328, 296, 81, 25}},
-            {"Button2", Kind::Button, "Célculos &Eléctricos", {152, 296, 161, 25}},
-            {"Acerca", Kind::Button, "&Acerca de...", {408, 296, 81, 25}},
-        });
-    Label3 = c.get<QLabel>("Label3");
-    Label4 = c.get<QLabel>("Label4");
-    Label5 = c.get<QLabel>("Label5");
-    Label6 = c.get<QLabel>("Label6");
-    Label7 = c.get<QLabel>("Label7");
-    Image1 = c.get<QLabel>("Image1");
-    Tabla_Motores = c.get<QPushButton>("Tabla_Motores");
-    Tabla_Cables1 = c.get<QPushButton>("Tabla_Cables1");
-    Tabla_Cables2 = c.get<QPushButton>("Tabla_Cables2");
-    Tabla_Cables3 = c.get<QPushButton>("Tabla_Cables3");
-    Tabla_Cables4 = c.get<QPushButton>("Tabla_Cables4");
-    Tabla_Capacitores = c.get<QPushButton>("Tabla_Capacitores");
-    Button1 = c.get<QPushButton>("Button1");
-    Button2 = c.get<QPushButton>("Button2");
-    Acerca = c.get<QPushButton>("Acerca");
+    // "Célculos" is the button's own text, as the program has always shown it.
+    // clang-format off
+    build(this, {
+        {"Label3", Kind::Label, "Av. de los Ejemplos 0000", {8, 384, 246, 23}, 0, &Times21},
+        {"Label4", Kind::Label, "(0000) Ciudad Ficticia", {64, 408, 123, 23}, 0, &Times21},
+        {"Label5", Kind::Label, "Tel/Fax: (000) 000-0000", {408, 432, 170, 23}, 0, &Times21},
+        {"Label6", Kind::Label, "Cel: (000) 15-000-0000", {400, 408, 176, 23}, 0, &Times21},
+        {"Label7", Kind::Label, "e-mail: info@ondavia.test", {368, 384, 234, 23}, 0, &Times21},
+        {{"Image1", banner},                     Kind::Picture, "", {104, 0, 425, 193}},
+        {{"Tabla_Motores", motorTableButton},    Kind::Button, "Tabla de &Motores", {152, 200, 161, 25}},
+        {{"Tabla_Cables1", sintenaxTableButton}, Kind::Button, "Tabla de Cables tipo Sintena&x", {152, 232, 161, 25}},
+        {{"Tabla_Cables2", pvcTableButton},      Kind::Button, "Tabla de Cables &PVC", {152, 264, 161, 25}},
+        {{"Tabla_Cables3", tprTableButton},      Kind::Button, "Tabla de Cables &TPR", {328, 200, 161, 25}},
+        {{"Tabla_Cables4", busbarTableButton},   Kind::Button, "Capacidad de &Barras de Cobre", {328, 232, 161, 25}},
+        {{"Tabla_Capacitores", capacitorButton}, Kind::Button, "Cálculo de &Capacitores", {328, 264, 161, 25}},
+        {{"Button1", exitButton},                Kind::Button, "&Salir", {328, 296, 81, 25}},
+        {{"Button2", notebookButton},            Kind::Button, "Célculos &Eléctricos", {152, 296, 161, 25}},
+        {{"Acerca", aboutButton},                Kind::Button, "&Acerca de...", {408, 296, 81, 25}},
+    });
+    // clang-format on
+    banner->setPixmap(pictures::banner());
+    connect(exitButton, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
 
-    Image1->setPixmap(pictures::banner());
-
-    on(Tabla_Motores, &QPushButton::clicked, this, &TForm7::Tabla_MotoresClick);
-    on(Tabla_Cables1, &QPushButton::clicked, this, &TForm7::Tabla_Cables1Click);
-    on(Tabla_Cables2, &QPushButton::clicked, this, &TForm7::Tabla_Cables2Click);
-    on(Tabla_Cables3, &QPushButton::clicked, this, &TForm7::Tabla_Cables3Click);
-    on(Tabla_Cables4, &QPushButton::clicked, this, &TForm7::Tabla_Cables4Click);
-    on(Tabla_Capacitores, &QPushButton::clicked, this, &TForm7::Tabla_CapacitoresClick);
-    on(Acerca, &QPushButton::clicked, this, &TForm7::AcercaClick);
-    on(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
-    on(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
-
-    tk::setTabOrder({Tabla_Motores, Tabla_Cables1, Tabla_Cables2, Tabla_Cables3, Tabla_Cables4,
-                     Tabla_Capacitores, Acerca, Button1, Button2});
+    tk::setTabOrder({motorTableButton, sintenaxTableButton, pvcTableButton, tprTableButton,
+                     busbarTableButton, capacitorButton, aboutButton, exitButton, notebookButton});
 }
 
-void giveMenuBack(QWidget *window)
+void MainMenu::opens(QPushButton *button, tk::Form *window)
 {
-    window->hide();
-    Form7->EnableMenuButtons();
+    connect(button, &QPushButton::clicked, this,
+            [this, window] { guarded([&] { open(window); }); });
+    connect(window, &tk::Form::returnedToMenu, this, &MainMenu::unlockMenu);
 }
 
-void TForm7::DisableMenuButtons() { setMenuButtonsEnabled(false); }
-
-void TForm7::EnableMenuButtons() { setMenuButtonsEnabled(true); }
-
-void TForm7::setMenuButtonsEnabled(bool enabled)
+void MainMenu::setMenuButtonsEnabled(bool enabled)
 {
-    for (QPushButton *button : {Tabla_Motores, Tabla_Cables1, Tabla_Cables2, Tabla_Cables3,
-                                Tabla_Cables4, Tabla_Capacitores, Acerca})
+    for (QPushButton *button : {motorTableButton, sintenaxTableButton, pvcTableButton,
+                                tprTableButton, busbarTableButton, capacitorButton, aboutButton})
         button->setEnabled(enabled);
 }
 
-void TForm7::open(QWidget *window)
+void MainMenu::open(QWidget *window)
 {
     // A window that is open already keeps what it shows; it only comes back
     // to the front, and out of the taskbar when it was minimised.
@@ -107,16 +71,5 @@ void TForm7::open(QWidget *window)
         window->raise();
         window->activateWindow();
     }
-    DisableMenuButtons();
+    lockMenu();
 }
-
-void TForm7::Tabla_MotoresClick() { open(Form1); }
-void TForm7::Tabla_Cables1Click() { open(Form4); }
-void TForm7::Tabla_Cables2Click() { open(Form3); }
-void TForm7::Tabla_Cables3Click() { open(Form5); }
-void TForm7::Tabla_Cables4Click() { open(Form6); }
-void TForm7::Tabla_CapacitoresClick() { open(Form8); }
-void TForm7::AcercaClick() { open(Form9); }
-void TForm7::Button2Click() { open(Form10); }
-
-void TForm7::Button1Click() { close(); }

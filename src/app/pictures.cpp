@@ -12,7 +12,7 @@ QIcon windowIcon()
 {
     static const QIcon icon = [] {
         QIcon drawn;
-        for (int side : {16, 24, 32, 48, 64}) {
+        for (int side : artwork::kWindowIconSizes) {
             // The format named and no guessing: no image plugin is loaded.
             QImageReader reader(QStringLiteral(":/trebolux/icon-%1.png").arg(side), "PNG");
             reader.setAutoDetectImageFormat(false);

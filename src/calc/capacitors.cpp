@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/mainmenu.h"
 #include "core/decimal.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
@@ -96,7 +95,7 @@ void TForm8::FormCreate()
 {
     setOuterSize(422, 177);
     Button1->move(Button1->x(), 125);
-    tablaCapacitores = data::capacitores();
+    tablaCapacitores = data::capacitors();
     filaCoseno = 0;
 }
 
@@ -143,9 +142,9 @@ void TForm8::Button2Click()
     Condensador->setText(CutFraction(FormatDecimal(result), 7));
 }
 
-void TForm8::Button1Click() { FormClose(); }
+void TForm8::Button1Click() { onClose(); }
 
-void TForm8::FormClose()
+void TForm8::onClose()
 {
     setOuterSize(422, 177);
     Button1->move(Button1->x(), 125);
@@ -158,7 +157,7 @@ void TForm8::FormClose()
     Condensador->clear();
     Label9->hide();
     Label11->hide();
-    giveMenuBack(this);
+    returnToMenu();
     Coseno->setText(QString());
     Potencia->clear();
     for (QPushButton *target : {Boton1, Boton2, Boton3, Boton4})

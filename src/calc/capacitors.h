@@ -37,7 +37,7 @@ public:
     int filaCoseno = 0;
 
 protected:
-    void FormClose() override;
+    void onClose() override;
 
 private:
     void FormCreate();

@@ -5,8 +5,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/forms.h"
-#include "app/mainmenu.h"
 #include "toolkit/copymenu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guard.h"
@@ -70,4 +68,4 @@ bool TForm10::eventFilter(QObject *watched, QEvent *event)
     return tk::Form::eventFilter(watched, event);
 }
 
-void TForm10::FormClose() { giveMenuBack(this); }
+void TForm10::onClose() { returnToMenu(); }

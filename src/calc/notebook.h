@@ -79,7 +79,7 @@ public:
     QPushButton *Button7;
 
 protected:
-    void FormClose() override;
+    void onClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,7 +5,7 @@ namespace trebolux::data {
 namespace {
 
 // clang-format off
-constexpr const char16_t *kMotores[19 * 7] = {
+constexpr const char16_t *kMotors[19 * 7] = {
     u"1/2", u"1,1",  u"0,9 - 1,3",  u"4",   u"1,5", u"1 - 1,6",   u"2",
     u"3/4", u"1,5",  u"1,2 - 1,7",  u"6",   u"1,5", u"1 - 1,6",   u"2",
     u"1",   u"1,9",  u"1,6 - 2,4",  u"6",   u"1,5", u"1,6 - 2,5", u"2",
@@ -72,7 +72,7 @@ constexpr const char16_t *kTpr[6 * 3] = {
     u"4x10",  u"50", u"40",
 };
 
-constexpr const char16_t *kBarras[17 * 3] = {
+constexpr const char16_t *kBusbars[17 * 3] = {
     u"12x2",  u"110",  u"200",
     u"15x2",  u"140",  u"240",
     u"15x3",  u"170",  u"300",
@@ -94,7 +94,7 @@ constexpr const char16_t *kBarras[17 * 3] = {
 
 // Each factor is the double nearest to the two-decimal value of the printed
 // table, as a literal gives it.
-constexpr CapacitorTable kCapacitores = {{
+constexpr CapacitorTable kCapacitors = {{
     {0.40, 1.67, 1.81, 1.96, 2.29},
     {0.42, 1.54, 1.68, 1.83, 2.16},
     {0.44, 1.42, 1.56, 1.71, 2.04},
@@ -128,11 +128,11 @@ constexpr CapacitorTable kCapacitores = {{
 
 } // namespace
 
-ReferenceTable motores() { return {19, 7, kMotores}; }
-ReferenceTable pvc() { return {14, 7, kPvc}; }
-ReferenceTable sintenax() { return {16, 5, kSintenax}; }
-ReferenceTable tpr() { return {6, 3, kTpr}; }
-ReferenceTable barras() { return {17, 3, kBarras}; }
-CapacitorTable capacitores() { return kCapacitores; }
+ReferenceTable motors() { return {19, 7, kMotors}; }
+ReferenceTable pvcCables() { return {14, 7, kPvc}; }
+ReferenceTable sintenaxCables() { return {16, 5, kSintenax}; }
+ReferenceTable tprCables() { return {6, 3, kTpr}; }
+ReferenceTable busbars() { return {17, 3, kBusbars}; }
+CapacitorTable capacitors() { return kCapacitors; }
 
 } // namespace trebolux::data

@@ -10,22 +10,22 @@ namespace trebolux::data {
 
 // Three-phase 380 V motors, 19 x 7: hp (key), rated current, thermal relay
 // range, NH fuse, conductor section, motor protection switch range, breaker.
-ReferenceTable motores();
+ReferenceTable motors();
 
 // PVC cable, 14 x 7: section (key), outer diameter, weight per km, maximum
 // resistance at 20 ºC, voltage drop single-phase cos φ 0,8, admissible current
 // for three cables in a conduit, breaker.
-ReferenceTable pvc();
+ReferenceTable pvcCables();
 
 // Sintenax cable, 16 x 5: formation (key), current in air at 40 ºC, its
 // breaker, current buried at 25 ºC, its breaker.
-ReferenceTable sintenax();
+ReferenceTable sintenaxCables();
 
 // TPR cable, 6 x 3: formation (key), breaker, admissible current at 70 ºC.
-ReferenceTable tpr();
+ReferenceTable tprCables();
 
 // Copper busbars, 17 x 3: dimensions (key), capacity with one bar, with two.
-ReferenceTable barras();
+ReferenceTable busbars();
 
 // Capacitors for power-factor correction, 28 rows of 5 numbers: the existing
 // cos φ (0,40 to 0,94 in steps of 0,02), then the capacitor power in kVA per
@@ -35,6 +35,6 @@ ReferenceTable barras();
 // stand 0,01 above it; the program shows the printed values.
 using CapacitorRow = std::array<double, 5>;
 using CapacitorTable = std::array<CapacitorRow, 28>;
-CapacitorTable capacitores();
+CapacitorTable capacitors();
 
 } // namespace trebolux::data

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/mainmenu.h"
 #include "core/referencedata.h"
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
@@ -11,11 +10,12 @@
 
 using namespace tk;
 
-TForm1::TForm1()
-    : TableWindow({.name = "Form1", .caption = "Tabla de Motores", .width = 338, .height = 276})
+MotorTable::MotorTable()
+    : TableWindow({.name = "Form1", .caption = "Tabla de Motores", .width = 338, .height = 276},
+                  trebolux::data::motors())
 {
     // clang-format off
-    const Controls c = build(this, {
+    build(this, {
         {"Label1",  Kind::Label, "Potencia Nominal",       {8, 16, 93, 15}},
         {"Label2",  Kind::Label, "Motor 3x380 V",          {8, 32, 77, 15}},
         {"Label3",  Kind::Label, "Corriente Nominal",      {48, 56, 96, 15}},
@@ -33,68 +33,48 @@ TForm1::TForm1()
         {"Label14", Kind::Label, "A",                      {216, 224, 10, 15}},
         {"Label15", Kind::Label, "mm",                     {216, 160, 18, 15}},
         {"Label16", Kind::Label, "2",                      {232, 152, 5, 12}, 0, &Times9},
-        {.name = "potenciahp", .kind = Kind::List, .geometry = {112, 24, 49, 21},
-         .items = {"1/2", "3/4", "1", "1,5", "2", "3", "4", "5,5", "7,5", "10", "15", "20", "25",
-                   "30", "35", "40", "50", "60", "75"}},
-        {.name = "potenciakw", .kind = Kind::List, .geometry = {200, 24, 49, 21},
+        {.name = {"potenciahp", hpList}, .kind = Kind::List, .geometry = {112, 24, 49, 21}},
+        {.name = {"potenciakw", kwList}, .kind = Kind::List, .geometry = {200, 24, 49, 21},
          .items = {"0,37", "0,55", "0,75", "1,1", "1,5", "2,2", "3", "4", "5,5", "7,5", "11", "15",
                    "18,5", "22", "26", "30", "37", "45", "55"}},
-        {"corriente",      Kind::Output, "", {152, 56, 57, 20}},
-        {"regulacion",     Kind::Output, "", {152, 88, 57, 20}},
-        {"fusibles",       Kind::Output, "", {152, 120, 57, 20}},
-        {"conductores",    Kind::Output, "", {152, 152, 57, 20}},
-        {"guardamotor",    Kind::Output, "", {152, 184, 57, 20}},
-        {"termomagnetico", Kind::Output, "", {152, 216, 57, 20}},
-        {"Button1",        Kind::Button, "Menú", {272, 224, 57, 25}},
+        {{"corriente", currentBox},       Kind::Output, "", {152, 56, 57, 20}},
+        {{"regulacion", thermalRelayBox}, Kind::Output, "", {152, 88, 57, 20}},
+        {{"fusibles", fuseBox},           Kind::Output, "", {152, 120, 57, 20}},
+        {{"conductores", sectionBox},     Kind::Output, "", {152, 152, 57, 20}},
+        {{"guardamotor", motorSwitchBox}, Kind::Output, "", {152, 184, 57, 20}},
+        {{"termomagnetico", breakerBox},  Kind::Output, "", {152, 216, 57, 20}},
+        {{"Button1", menuButton},         Kind::Button, "Menú", {272, 224, 57, 25}},
     }, Times13);
     // clang-format on
-    potenciahp = c.get<DropDownList>("potenciahp");
-    potenciakw = c.get<DropDownList>("potenciakw");
-    corriente = c.get<QLineEdit>("corriente");
-    regulacion = c.get<QLineEdit>("regulacion");
-    fusibles = c.get<QLineEdit>("fusibles");
-    conductores = c.get<QLineEdit>("conductores");
-    guardamotor = c.get<QLineEdit>("guardamotor");
-    termomagnetico = c.get<QLineEdit>("termomagnetico");
-    Button1 = c.get<QPushButton>("Button1");
 
-    on(potenciahp, &DropDownList::change, this, &TForm1::potenciahpChange);
-    on(potenciakw, &DropDownList::change, this, &TForm1::potenciakwChange);
-    on(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-
-    tk::setTabOrder({potenciahp, potenciakw, corriente, regulacion, fusibles, conductores,
-                     guardamotor, termomagnetico, Button1});
-    FormCreate();
+    setUpTable(hpList,
+               {currentBox, thermalRelayBox, fuseBox, sectionBox, motorSwitchBox, breakerBox},
+               menuButton);
+    on(kwList, &DropDownList::change, this, &MotorTable::onKwChanged);
+    tk::setTabOrder({hpList, kwList, currentBox, thermalRelayBox, fuseBox, sectionBox,
+                     motorSwitchBox, breakerBox, menuButton});
 }
 
-void TForm1::FormCreate() { tablaMotores = trebolux::data::motores(); }
-
-void TForm1::potenciahpChange()
+void MotorTable::onKeyChanged()
 {
     // On a match the kW list follows: its item r stands for row r.
-    const int row =
-        showRow(tablaMotores, potenciahp->text(),
-                {corriente, regulacion, fusibles, conductores, guardamotor, termomagnetico});
+    const int row = showRow();
     if (row != 0)
-        potenciakw->setText(potenciakw->item(row - 1));
+        kwList->setText(kwList->item(row - 1));
 }
 
-void TForm1::potenciakwChange()
+void MotorTable::onKwChanged()
 {
     // Works from the selected position, not the text: typing leaves no item
     // selected, which empties the hp list and so matches nothing.
-    potenciahp->setText(potenciahp->item(potenciakw->itemIndex()));
-    potenciahpChange();
+    hpList->setText(hpList->item(kwList->itemIndex()));
+    onKeyChanged();
 }
 
-void TForm1::Button1Click() { FormClose(); }
-
-void TForm1::FormClose()
+void MotorTable::emptyFields()
 {
-    giveMenuBack(this);
-    for (QLineEdit *box :
-         {corriente, regulacion, fusibles, conductores, guardamotor, termomagnetico})
+    for (QLineEdit *box : boxes())
         box->clear();
-    potenciakw->setText(QString());
-    potenciahp->setText(QString());
+    kwList->setText(QString());
+    hpList->setText(QString());
 }

@@ -2,31 +2,23 @@
 
 #include "tables/tablewindow.h"
 
-class QLineEdit;
-class QPushButton;
-
 // The motor table: for a three-phase 380 V motor chosen by its power in hp or
 // in kW, its rated current and the protection and conductor it needs. The two
-// lists stay in step.
-class TForm1 : public TableWindow
+// lists stay in step: the hp list holds the table's keys, and item r of the kW
+// list stands for row r.
+class MotorTable : public TableWindow
 {
     Q_OBJECT
 
 public:
-    TForm1();
+    MotorTable();
 
-    tk::DropDownList *potenciahp, *potenciakw;
-    QLineEdit *corriente, *regulacion, *fusibles, *conductores, *guardamotor, *termomagnetico;
-    QPushButton *Button1;
-
-    trebolux::ReferenceTable tablaMotores;
-
-protected:
-    void FormClose() override;
+    tk::DropDownList *hpList, *kwList;
+    QLineEdit *currentBox, *thermalRelayBox, *fuseBox, *sectionBox, *motorSwitchBox, *breakerBox;
+    QPushButton *menuButton;
 
 private:
-    void FormCreate();
-    void potenciahpChange();
-    void potenciakwChange();
-    void Button1Click();
+    void onKeyChanged() override;
+    void onKwChanged();
+    void emptyFields() override;
 };

@@ -6,16 +6,18 @@
 #include "core/referencedata.h"
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
-#include "toolkit/guard.h"
 
 using namespace tk;
 
-TForm3::TForm3()
+PvcCableTable::PvcCableTable()
     : TableWindow(
-          {.name = "Form3", .caption = "Tabla de Cables de PVC", .width = 327, .height = 313})
+          {.name = "Form3", .caption = "Tabla de Cables de PVC", .width = 327, .height = 313},
+          trebolux::data::pvcCables())
 {
+    // "Intencidad" and "cañeriía" are the table's own spellings, kept as the
+    // program has always shown them.
     // clang-format off
-    const Controls c = build(this, {
+    build(this, {
         {"Label1",  Kind::Label, "Sección Nominal",         {24, 16, 89, 15}},
         {"Label2",  Kind::Label, "Diámetro exterior",       {24, 56, 90, 15}},
         {"Label3",  Kind::Label, "Peso por km",             {24, 96, 65, 15}},
@@ -37,36 +39,20 @@ TForm3::TForm3()
         {"Label19", Kind::Label, "V/A km",                  {216, 184, 40, 15}},
         {"Label20", Kind::Label, "A",                       {216, 224, 10, 15}},
         {"Label21", Kind::Label, "A",                       {216, 264, 10, 15}},
-        {.name = "seccion", .kind = Kind::List, .geometry = {152, 16, 57, 21},
-         .items = {"0,75", "1", "1,5", "2,5", "4", "6", "10", "16", "25", "35", "50", "70", "95",
-                   "120"}},
-        {"diametro",    Kind::Output, "", {152, 56, 57, 20}},
-        {"peso",        Kind::Output, "", {152, 96, 57, 20}},
-        {"resistencia", Kind::Output, "", {152, 136, 57, 20}},
-        {"tension",     Kind::Output, "", {152, 176, 57, 20}},
-        {"intencidad",  Kind::Output, "", {152, 216, 57, 20}},
-        {"interruptor", Kind::Output, "", {152, 256, 57, 20}},
-        {"Button1",     Kind::Button, "Menú", {260, 259, 57, 25}},
+        {.name = {"seccion", sectionList}, .kind = Kind::List, .geometry = {152, 16, 57, 21}},
+        {{"diametro", diameterBox},      Kind::Output, "", {152, 56, 57, 20}},
+        {{"peso", weightBox},            Kind::Output, "", {152, 96, 57, 20}},
+        {{"resistencia", resistanceBox}, Kind::Output, "", {152, 136, 57, 20}},
+        {{"tension", voltageDropBox},    Kind::Output, "", {152, 176, 57, 20}},
+        {{"intencidad", currentBox},     Kind::Output, "", {152, 216, 57, 20}},
+        {{"interruptor", breakerBox},    Kind::Output, "", {152, 256, 57, 20}},
+        {{"Button1", menuButton},        Kind::Button, "Menú", {260, 259, 57, 25}},
     }, Times13);
     // clang-format on
-    seccion = c.get<DropDownList>("seccion");
-    diametro = c.get<QLineEdit>("diametro");
-    peso = c.get<QLineEdit>("peso");
-    resistencia = c.get<QLineEdit>("resistencia");
-    tension = c.get<QLineEdit>("tension");
-    intencidad = c.get<QLineEdit>("intencidad");
-    interruptor = c.get<QLineEdit>("interruptor");
-    Button1 = c.get<QPushButton>("Button1");
 
-    setUpLookup(seccion, {diametro, peso, resistencia, tension, intencidad, interruptor});
-    on(seccion, &DropDownList::change, this, &TForm3::seccionChange);
-    on(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    tk::setTabOrder(
-        {seccion, diametro, peso, resistencia, tension, intencidad, interruptor, Button1});
-    FormCreate();
+    setUpTable(sectionList,
+               {diameterBox, weightBox, resistanceBox, voltageDropBox, currentBox, breakerBox},
+               menuButton);
+    tk::setTabOrder({sectionList, diameterBox, weightBox, resistanceBox, voltageDropBox, currentBox,
+                     breakerBox, menuButton});
 }
-
-void TForm3::FormCreate() { tablaPVC = trebolux::data::pvc(); }
-void TForm3::seccionChange() { lookUp(tablaPVC); }
-void TForm3::Button1Click() { returnToMenu(); }
-void TForm3::FormClose() { returnToMenu(); }

@@ -1,36 +1,47 @@
 #include "tables/tablewindow.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
-#include "app/mainmenu.h"
 #include "toolkit/dropdownlist.h"
+#include "toolkit/guard.h"
 
-void TableWindow::setUpLookup(tk::DropDownList *list, std::initializer_list<QLineEdit *> boxes)
+TableWindow::TableWindow(const tk::WindowLook &look, trebolux::ReferenceTable table)
+    : tk::Form(look), m_table(table)
+{}
+
+void TableWindow::setUpTable(tk::DropDownList *keyList, QList<QLineEdit *> boxes,
+                             QPushButton *menuButton)
 {
-    m_list = list;
-    m_boxes = boxes;
+    m_keyList = keyList;
+    m_boxes = std::move(boxes);
+    QStringList keys;
+    for (int row = 1; row <= m_table.rows(); ++row)
+        keys << m_table.cell(row, 1);
+    m_keyList->setItems(keys);
+    tk::on(m_keyList, &tk::DropDownList::change, this, &TableWindow::onKeyChanged);
+    tk::on(menuButton, &QPushButton::clicked, this, &TableWindow::onClose);
 }
 
-void TableWindow::lookUp(const trebolux::ReferenceTable &table)
+int TableWindow::showRow()
 {
-    showRow(table, m_list->text(), m_boxes);
-}
-
-int TableWindow::showRow(const trebolux::ReferenceTable &table, QStringView text,
-                         const QList<QLineEdit *> &boxes)
-{
-    const int row = table.findKey(text);
+    const int row = m_table.findKey(m_keyList->text());
     if (row == 0)
         return 0;
-    for (int i = 0; i < boxes.size(); ++i)
-        boxes.at(i)->setText(table.cell(row, i + 2));
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes.at(i)->setText(m_table.cell(row, i + 2));
     return row;
 }
 
-void TableWindow::returnToMenu()
+void TableWindow::emptyFields()
 {
-    giveMenuBack(this);
-    m_list->setText(QString());
+    m_keyList->setText(QString());
     for (QLineEdit *box : std::as_const(m_boxes))
         box->clear();
+}
+
+void TableWindow::onClose()
+{
+    returnToMenu();
+    emptyFields();
 }

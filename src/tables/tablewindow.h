@@ -2,45 +2,52 @@
 
 #include <QList>
 
-#include <initializer_list>
-
 #include "core/referencetable.h"
 #include "toolkit/form.h"
 
 class QLineEdit;
+class QPushButton;
 namespace tk {
 class DropDownList;
 }
 
-// The pattern of the table windows: a drop-down list of keys, read-only
-// output boxes for the other columns of the table, and a "Menú" button. Each
-// change of the list's text looks the text up among the keys and writes the
-// matching row into the boxes; a text that matches no key writes nothing.
-// "Menú" and closing the window hide it, give the menu back and empty the
-// list and the boxes.
+// The pattern of the table windows: a drop-down list of the table's keys,
+// read-only boxes for its other columns, and a "Menú" button. Each change of
+// the list's text looks the text up among the keys and writes the matching
+// row into the boxes; a text that matches no key writes nothing. "Menú" and
+// closing the window hide it, give the menu back, then empty the list and the
+// boxes.
 class TableWindow : public tk::Form
 {
     Q_OBJECT
 
+public:
+    const trebolux::ReferenceTable &table() const { return m_table; }
+
 protected:
-    using tk::Form::Form;
+    TableWindow(const tk::WindowLook &look, trebolux::ReferenceTable table);
 
-    // The list and the boxes that receive columns 2, 3, ... in this order.
-    void setUpLookup(tk::DropDownList *list, std::initializer_list<QLineEdit *> boxes);
+    // Called once the controls are built: keyList gets the table's keys as its
+    // items, boxes receive columns 2, 3, ... in this order, and menuButton
+    // leaves the window.
+    void setUpTable(tk::DropDownList *keyList, QList<QLineEdit *> boxes, QPushButton *menuButton);
 
-    // The change handler: the list's text looked up in table.
-    void lookUp(const trebolux::ReferenceTable &table);
-
-    // Writes the row of table whose key equals text into boxes, in order.
+    // Writes the row whose key equals the key list's text into the boxes.
     // Returns the row, or 0 when no key matches and nothing was written.
-    static int showRow(const trebolux::ReferenceTable &table, QStringView text,
-                       const QList<QLineEdit *> &boxes);
+    int showRow();
 
-    // The return to the menu: hide the window, EnableMenuButtons, then empty
-    // the list and the boxes, in that order.
-    void returnToMenu();
+    // What a change of the key list's text does.
+    virtual void onKeyChanged() { showRow(); }
+    // What leaving the window empties, after the menu is given back: the key
+    // list, then the boxes.
+    virtual void emptyFields();
+
+    const QList<QLineEdit *> &boxes() const { return m_boxes; }
 
 private:
-    tk::DropDownList *m_list = nullptr;
+    void onClose() override;
+
+    trebolux::ReferenceTable m_table;
+    tk::DropDownList *m_keyList = nullptr;
     QList<QLineEdit *> m_boxes;
 };

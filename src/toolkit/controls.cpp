@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTextOption>
 
+#include <stdexcept>
+#include <string>
+
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
 #include "toolkit/radiogroup.h"
@@ -36,7 +39,7 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
     }
     case Kind::List: {
         auto *list = new DropDownList(parent);
-        list->addItems(c.items);
+        list->setItems(c.items);
         list->setText(text);
         return list;
     }
@@ -92,7 +95,10 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Type
     Controls controls;
     for (const Control &c : table) {
         QWidget *widget = create(c, parent, labelFont);
-        widget->setObjectName(QLatin1String(c.name));
+        widget->setObjectName(QLatin1String(c.name.text()));
+        if (!c.name.bind(widget))
+            throw std::logic_error(std::string("control ") + c.name.text() + " is not of the " +
+                                   "class of the member it is bound to");
         if (c.kind != Kind::Label && c.font)
             widget->setFont(font(*c.font));
         if (c.colour.isValid())
@@ -115,6 +121,11 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Type
         controls.add(widget);
     }
     return controls;
+}
+
+void Controls::missing(const char *name)
+{
+    throw std::logic_error(std::string("no control ") + name + " of the class asked for");
 }
 
 void sizeLabels(QWidget *window)

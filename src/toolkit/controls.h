@@ -39,10 +39,36 @@ enum Flag : unsigned {
 inline const QColor Red{0xFF, 0x00, 0x00};
 inline const QColor Navy{0x00, 0x00, 0x80};
 
+// The objectName of a control and, where the window's code works with it, the
+// member that receives it when the table is built: the name is written once,
+// beside the member. Binding a member of a class the control is not fails.
+class Name
+{
+public:
+    Name(const char *name) : m_name(name) {}
+    template <typename T> Name(const char *name, T *&member) : m_name(name), m_member(&member)
+    {
+        m_bind = [](void *member, QWidget *widget) {
+            auto *control = qobject_cast<T *>(widget);
+            *static_cast<T **>(member) = control;
+            return control != nullptr;
+        };
+    }
+
+    const char *text() const { return m_name; }
+    // Stores widget in the bound member; false when it is not of its class.
+    bool bind(QWidget *widget) const { return !m_member || m_bind(m_member, widget); }
+
+private:
+    const char *m_name;
+    void *m_member = nullptr;
+    bool (*m_bind)(void *, QWidget *) = nullptr;
+};
+
 // One row of a window's control table: name, kind, text, left, top, width,
 // height, and what differs from the defaults.
 struct Control {
-    const char *name;
+    Name name;
     Kind kind;
     const char *text = "";
     QRect geometry = {};
@@ -54,25 +80,31 @@ struct Control {
     int selected = 0;               // the item of a radio group selected at start, or -1
 };
 
-// The controls of a window by name.
+// The controls of a window by name, for the few places that look one up.
 class Controls
 {
 public:
+    // The control of that name and class; throws std::logic_error when there
+    // is none, in every build type.
     template <typename T> T *get(const char *name) const
     {
         auto *widget = qobject_cast<T *>(m_byName.value(QLatin1String(name)));
-        Q_ASSERT_X(widget, "tk::Controls::get", name);
+        if (!widget)
+            missing(name);
         return widget;
     }
     void add(QWidget *widget) { m_byName.insert(widget->objectName(), widget); }
 
 private:
+    [[noreturn]] static void missing(const char *name);
     QHash<QString, QWidget *> m_byName;
 };
 
 // Builds the controls of a table on parent (a window's client area or a
-// notebook page), in the table's order. labelFont is the font of labels whose
-// row names none; other controls use the window font.
+// notebook page), in the table's order, and binds the members the rows name.
+// labelFont is the font of labels whose row names none; other controls use
+// the window font. A row whose member is not of its control's class throws
+// std::logic_error: the table and the code disagree.
 Controls build(QWidget *parent, std::initializer_list<Control> table,
                const Typeface &labelFont = WindowFont);
 

@@ -64,6 +64,16 @@ void DropDownList::setText(const QString &text)
     m_itemIndex = -1;
 }
 
+void DropDownList::setItems(const QStringList &items)
+{
+    const QString kept = text();
+    m_settingText = true;
+    clear();
+    addItems(items);
+    m_settingText = false;
+    setText(kept);
+}
+
 QString DropDownList::item(int index) const
 {
     return index >= 0 && index < count() ? itemText(index) : QString();

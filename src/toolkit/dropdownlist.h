@@ -22,6 +22,10 @@ public:
     // Sets the text as the program does: no change event, no item selected.
     void setText(const QString &text);
 
+    // Replaces the items as the program does: no change event, the text kept
+    // and no item selected.
+    void setItems(const QStringList &items);
+
     // The position of the selected item counted from 0, or -1.
     int itemIndex() const { return m_itemIndex; }
     // The item at index, or an empty text for -1 or any other position.

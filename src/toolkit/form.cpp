@@ -90,6 +90,12 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void Form::returnToMenu()
+{
+    hide();
+    Q_EMIT returnedToMenu();
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -99,7 +105,7 @@ void Form::closeEvent(QCloseEvent *event)
     }
     if (isEnding())
         return;
-    guarded([this] { FormClose(); });
+    guarded([this] { onClose(); });
     hide();
 }
 

@@ -21,8 +21,8 @@ struct WindowLook {
 
 // A top-level window of the program. It is created once, hidden, and lives
 // until the program ends: the menu shows it by making it visible and its
-// return paths hide it again. Closing it runs its FormClose handler and hides
-// it; closing the main window ends the program at once.
+// return paths hide it again (returnToMenu). Closing it runs its close handler
+// and hides it; closing the main window ends the program at once.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -41,9 +41,17 @@ public:
     // The main window: closing it ends the program.
     void setMainWindow(bool main) { m_main = main; }
 
+Q_SIGNALS:
+    // The user left the window for the menu; the window is hidden already.
+    void returnedToMenu();
+
 protected:
     // The window's close handler; the window is hidden after it in any case.
-    virtual void FormClose() {}
+    virtual void onClose() {}
+
+    // What every way back to the menu begins with: hide the window, then
+    // announce it (the menu unlocks its buttons).
+    void returnToMenu();
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -9,15 +9,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/startup.h"
+#include "app/windows.h"
 #include "paintprobe.h"
 #include "tables/motortable.h"
 #include "toolkit/application.h"
 #include "toolkit/dropdownlist.h"
 
 namespace {
+
+std::unique_ptr<Windows> windows;
 
 // Time of an action until the screen shows its result: the action, then the
 // events it posted (the repaints) processed.
@@ -53,23 +55,23 @@ void timeActions()
     }
     const double openNotebook = microseconds([&] {
         notebook->close();
-        QTest::mouseClick(Form7->Button2, Qt::LeftButton);
+        QTest::mouseClick(windows->mainMenu()->notebookButton, Qt::LeftButton);
     });
     notebook->close();
 
-    QTest::mouseClick(Form7->Tabla_Motores, Qt::LeftButton);
+    QTest::mouseClick(windows->mainMenu()->motorTableButton, Qt::LeftButton);
     int item = 0;
     const double lookup = microseconds([&] {
-        Form1->potenciahp->setFocus();
-        QTest::keyClick(Form1->potenciahp, (item++ % 2) ? Qt::Key_Up : Qt::Key_Down);
+        windows->motorTable()->hpList->setFocus();
+        QTest::keyClick(windows->motorTable()->hpList, (item++ % 2) ? Qt::Key_Up : Qt::Key_Down);
     });
     const double keystroke = microseconds([&] {
-        QTest::keyClick(Form1->potenciahp->lineEdit(), Qt::Key_1);
-        QTest::keyClick(Form1->potenciahp->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(windows->motorTable()->hpList->lineEdit(), Qt::Key_1);
+        QTest::keyClick(windows->motorTable()->hpList->lineEdit(), Qt::Key_Backspace);
     });
-    Form1->close();
+    windows->motorTable()->close();
 
-    QTest::mouseClick(Form7->Tabla_Capacitores, Qt::LeftButton);
+    QTest::mouseClick(windows->mainMenu()->capacitorButton, Qt::LeftButton);
     auto *coseno = capacitors->findChild<tk::DropDownList *>(QStringLiteral("Coseno"));
     double grow = 0;
     if (coseno) {
@@ -80,7 +82,7 @@ void timeActions()
             QCoreApplication::processEvents();
             // Back to the small window for the next round.
             capacitors->close();
-            QTest::mouseClick(Form7->Tabla_Capacitores, Qt::LeftButton);
+            QTest::mouseClick(windows->mainMenu()->capacitorButton, Qt::LeftButton);
             coseno->setFocus();
             QTest::keyClick(coseno, Qt::Key_Down);
         });
@@ -99,11 +101,11 @@ int main(int argc, char **argv)
     setUpApplication(app);
     PaintProbe probe("Form7");
     app.installEventFilter(&probe);
-    createForms();
+    windows = std::make_unique<Windows>();
     QTimer::singleShot(0, &probe, &PaintProbe::started);
     app.exec(); // until the main menu is painted
     app.removeEventFilter(&probe);
     timeActions();
-    destroyForms();
+    windows.reset();
     return 0;
 }

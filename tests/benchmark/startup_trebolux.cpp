@@ -1,5 +1,6 @@
 // Trebolux started as the real program is, until its main menu is painted.
 #include "app/startup.h"
+#include "app/windows.h"
 #include "paintprobe.h"
 #include "toolkit/application.h"
 
@@ -9,9 +10,8 @@ int main(int argc, char **argv)
     setUpApplication(app);
     PaintProbe probe("Form7");
     app.installEventFilter(&probe);
-    createForms();
+    const Windows windows;
     QTimer::singleShot(0, &probe, &PaintProbe::started);
     app.exec();
-    destroyForms();
     return 0;
 }

@@ -24,11 +24,11 @@ void TestReferenceData::everyKeyFindsItsOwnRow_data()
     QTest::addColumn<ReferenceTable>("table");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
-    QTest::newRow("motores") << trebolux::data::motores() << 19 << 7;
-    QTest::newRow("pvc") << trebolux::data::pvc() << 14 << 7;
-    QTest::newRow("sintenax") << trebolux::data::sintenax() << 16 << 5;
-    QTest::newRow("tpr") << trebolux::data::tpr() << 6 << 3;
-    QTest::newRow("barras") << trebolux::data::barras() << 17 << 3;
+    QTest::newRow("motores") << trebolux::data::motors() << 19 << 7;
+    QTest::newRow("pvc") << trebolux::data::pvcCables() << 14 << 7;
+    QTest::newRow("sintenax") << trebolux::data::sintenaxCables() << 16 << 5;
+    QTest::newRow("tpr") << trebolux::data::tprCables() << 6 << 3;
+    QTest::newRow("barras") << trebolux::data::busbars() << 17 << 3;
 }
 
 // Keys are distinct: each one finds its own row and no other.
@@ -51,14 +51,14 @@ void TestReferenceData::keysCompareAsExactTexts_data()
     QTest::addColumn<ReferenceTable>("table");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("row");
-    const auto motores = trebolux::data::motores();
-    const auto sintenax = trebolux::data::sintenax();
+    const auto motores = trebolux::data::motors();
+    const auto sintenax = trebolux::data::sintenaxCables();
     QTest::newRow("exact") << motores << "7,5" << 9;
     QTest::newRow("fraction") << motores << "1/2" << 1;
     QTest::newRow("point for comma") << motores << "1.5" << 0;
     QTest::newRow("blank before") << motores << " 1" << 0;
     QTest::newRow("blank after") << motores << "1 " << 0;
-    QTest::newRow("trailing zero") << trebolux::data::pvc() << "1,50" << 0;
+    QTest::newRow("trailing zero") << trebolux::data::pvcCables() << "1,50" << 0;
     QTest::newRow("empty") << motores << "" << 0;
     QTest::newRow("prefix") << sintenax << "4x1" << 0;
     QTest::newRow("capital X") << sintenax << "4X4" << 0;
@@ -81,7 +81,7 @@ void TestReferenceData::keysCompareAsExactTexts()
 // two-decimal value, which k / 100.0 is.
 void TestReferenceData::capacitorFactors()
 {
-    const auto table = trebolux::data::capacitores();
+    const auto table = trebolux::data::capacitors();
     QCOMPARE(table.size(), 28u);
     const double targets[4] = {0.85, 0.90, 0.95, 1.0};
     // (row, column) of the five factors printed above the relation.

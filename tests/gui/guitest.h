@@ -13,12 +13,26 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "app/pictures.h"
-#include "app/startup.h"
+#include "app/windows.h"
 #include "toolkit/application.h"
 
 namespace guitest {
+
+// The program's windows, made afresh for each test function by its init()
+// and destroyed by its cleanup().
+inline std::unique_ptr<Windows> windows;
+
+// The top-level window of that objectName, or null.
+inline QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
 
 // Picks item index from the list's popup with the mouse.
 inline void pick(QComboBox *list, int index)

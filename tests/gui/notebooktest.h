@@ -11,8 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "calc/notebook.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
@@ -21,10 +21,12 @@
 
 namespace notebooktest {
 
+using guitest::windows;
+
 // A control of the notebook by its name.
 template <typename T = QWidget> T *find(const QString &name)
 {
-    T *control = Form10->findChild<T *>(name);
+    T *control = windows->notebook()->findChild<T *>(name);
     if (!control)
         qFatal("no control %s", qPrintable(name));
     return control;
@@ -36,22 +38,22 @@ inline tk::RadioGroup *group(const QString &name) { return find<tk::RadioGroup>(
 // Opens the notebook with the menu's button and waits until it is active.
 inline void openNotebook()
 {
-    guitest::click(Form7->Button2);
-    Form10->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form10));
+    guitest::click(windows->mainMenu()->notebookButton);
+    windows->notebook()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->notebook()));
 }
 
 // Clicks the tab of a page, counted from 1.
 inline void clickTab(int page)
 {
-    QTabBar *tabs = Form10->TabbedNotebook1->tabBar();
+    QTabBar *tabs = windows->notebook()->TabbedNotebook1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
 }
 
 inline void goToPage(int page)
 {
     clickTab(page);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), page - 1);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), page - 1);
 }
 
 // Clicks an item of a radio group, counted from 0.

@@ -1,20 +1,14 @@
 // The about window: its texts and both ways back to the menu.
 #include <QLabel>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "guitest.h"
 
 using namespace guitest;
 
 namespace {
-QWidget *about()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form9"))
-            return w;
-    return nullptr;
-}
+QWidget *about() { return topLevel(QStringLiteral("Form9")); }
 QString label(const char *name)
 {
     return about()->findChild<QLabel *>(QLatin1String(name))->text();
@@ -26,8 +20,8 @@ class TestAbout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
 
     void opensAndReturns_data();
     void opensAndReturns();
@@ -44,10 +38,10 @@ void TestAbout::opensAndReturns()
 {
     QFETCH(bool, byCloseBox);
     for (int opening = 0; opening < 2; ++opening) {
-        click(Form7->Acerca);
+        click(windows->mainMenu()->aboutButton);
         QVERIFY(about()->isVisible());
-        QVERIFY(!Form7->Acerca->isEnabled());
-        QVERIFY(!Form7->Tabla_Motores->isEnabled());
+        QVERIFY(!windows->mainMenu()->aboutButton->isEnabled());
+        QVERIFY(!windows->mainMenu()->motorTableButton->isEnabled());
         QCOMPARE(about()->windowTitle(), QStringLiteral("Acerca de.."));
         QCOMPARE(label("Label2"), QStringLiteral("Este programa fue realizado por:"));
         QCOMPARE(label("Label3"), QStringLiteral("Ondavia"));
@@ -59,8 +53,8 @@ void TestAbout::opensAndReturns()
         else
             click(about()->findChild<QPushButton *>(QStringLiteral("Button1")));
         QVERIFY(!about()->isVisible());
-        QVERIFY(Form7->Acerca->isEnabled());
-        QVERIFY(Form7->Tabla_Capacitores->isEnabled());
+        QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
+        QVERIFY(windows->mainMenu()->capacitorButton->isEnabled());
     }
 }
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "calc/capacitors.h"
 #include "guitest.h"
 #include "toolkit/dropdownlist.h"
@@ -18,7 +18,7 @@ namespace {
 // A control of the capacitor window by its name.
 template <typename T = QWidget> T *control(const char *name)
 {
-    auto *widget = Form8->findChild<T *>(QLatin1String(name));
+    auto *widget = windows->capacitorCalculator()->findChild<T *>(QLatin1String(name));
     if (!widget)
         qFatal("no control %s of that kind", name);
     return widget;
@@ -34,7 +34,11 @@ QLineEdit *factorBox() { return control<QLineEdit>("Potencia"); }
 QPlainTextEdit *powerBox() { return control<QPlainTextEdit>("Pot"); }
 QLineEdit *resultBox() { return control<QLineEdit>("Condensador"); }
 
-QSize outerSize() { return {Form8->outerWidth(), Form8->outerHeight()}; }
+QSize outerSize()
+{
+    return {windows->capacitorCalculator()->outerWidth(),
+            windows->capacitorCalculator()->outerHeight()};
+}
 
 // Which of the lower part's controls are shown, in the table's order.
 QString lowerPart()
@@ -120,10 +124,10 @@ class TestCapacitors : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
-        click(Form7->Tabla_Capacitores);
+        windows = std::make_unique<Windows>();
+        click(windows->mainMenu()->capacitorButton);
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void createdSmall_data();
     void createdSmall();
@@ -187,7 +191,8 @@ void TestCapacitors::createdSmall()
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     const QString phi = QStringLiteral("φ");
-    QCOMPARE(Form8->windowTitle(), QStringLiteral("Cálculo de Capacitores"));
+    QCOMPARE(windows->capacitorCalculator()->windowTitle(),
+             QStringLiteral("Cálculo de Capacitores"));
     QCOMPARE(outerSize(), QSize(422, 177));
     QWidget *widget = control(qPrintable(name));
     QCOMPARE(widget->isVisible(), shown);
@@ -231,12 +236,14 @@ void TestCapacitors::nothingOverlaps()
             calculate(QStringLiteral("123,45"));
         }
         QList<QWidget *> shown;
-        for (QWidget *child : Form8->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *child :
+             windows->capacitorCalculator()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child->isVisible())
                 shown << child;
         QCOMPARE(shown.size(), large ? 21 : 14);
         for (QWidget *a : shown) {
-            QVERIFY2(Form8->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            QVERIFY2(windows->capacitorCalculator()->rect().contains(a->geometry()),
+                     qPrintable(a->objectName()));
             for (QWidget *b : shown)
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + QLatin1Char(' ') + b->objectName()));
@@ -464,8 +471,8 @@ QStringList tabOrder(int count)
 // Tab visits the shown and enabled controls in the window's order.
 void TestCapacitors::focusOrder()
 {
-    Form8->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form8));
+    windows->capacitorCalculator()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->capacitorCalculator()));
     QCOMPARE(tabOrder(2), (QStringList{"Coseno", "Button1"}));
     coseno()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // picks the first item
@@ -495,18 +502,19 @@ void TestCapacitors::returnResetsTheWindow()
     chooseFactor(QStringLiteral("0,50"), 4);
     calculate(QStringLiteral("10"));
     QCOMPARE(resultBox()->text(), QStringLiteral("14"));
-    QVERIFY(!Form7->Tabla_Capacitores->isEnabled());
+    QVERIFY(!windows->mainMenu()->capacitorButton->isEnabled());
     if (byCloseBox)
-        QVERIFY(Form8->close());
+        QVERIFY(windows->capacitorCalculator()->close());
     else
         click(button("Button1"));
-    QVERIFY(!Form8->isVisible());
-    QVERIFY(Form7->Tabla_Capacitores->isEnabled());
-    QVERIFY(Form7->Acerca->isEnabled());
-    QCOMPARE(Form8->filaCoseno, 6); // kept, and set again by the next choice
+    QVERIFY(!windows->capacitorCalculator()->isVisible());
+    QVERIFY(windows->mainMenu()->capacitorButton->isEnabled());
+    QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
+    QCOMPARE(windows->capacitorCalculator()->filaCoseno,
+             6); // kept, and set again by the next choice
 
-    click(Form7->Tabla_Capacitores);
-    QVERIFY(Form8->isVisible());
+    click(windows->mainMenu()->capacitorButton);
+    QVERIFY(windows->capacitorCalculator()->isVisible());
     QCOMPARE(outerSize(), QSize(422, 177));
     QCOMPARE(button("Button1")->pos(), QPoint(355, 125));
     QCOMPARE(coseno()->text(), QString());

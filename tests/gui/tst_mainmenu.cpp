@@ -1,8 +1,8 @@
 // Start-up, the main menu and its lock, and the end of the program.
 #include <QLabel>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "guitest.h"
 #include "tables/motortable.h"
 #include "toolkit/dropdownlist.h"
@@ -13,9 +13,10 @@ namespace {
 
 QList<QPushButton *> lockable()
 {
-    return {Form7->Tabla_Motores, Form7->Tabla_Cables1, Form7->Tabla_Cables2,
-            Form7->Tabla_Cables3, Form7->Tabla_Cables4, Form7->Tabla_Capacitores,
-            Form7->Acerca};
+    return {windows->mainMenu()->motorTableButton,  windows->mainMenu()->sintenaxTableButton,
+            windows->mainMenu()->pvcTableButton,    windows->mainMenu()->tprTableButton,
+            windows->mainMenu()->busbarTableButton, windows->mainMenu()->capacitorButton,
+            windows->mainMenu()->aboutButton};
 }
 
 // The seven lockable buttons are all enabled or all disabled; the notebook's
@@ -27,18 +28,13 @@ bool locked()
         enabled += button->isEnabled();
     if (enabled != 0 && enabled != 7)
         qFatal("the menu lock is split: %d of 7 enabled", enabled);
-    if (!Form7->Button2->isEnabled() || !Form7->Button1->isEnabled())
+    if (!windows->mainMenu()->notebookButton->isEnabled() ||
+        !windows->mainMenu()->exitButton->isEnabled())
         qFatal("a button that is never locked is disabled");
     return enabled == 0;
 }
 
-QWidget *window(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
+QWidget *window(const char *name) { return topLevel(QLatin1String(name)); }
 
 } // namespace
 
@@ -47,8 +43,8 @@ class TestMainMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
 
     void startsWithTheMenuAlone();
     void eachButtonOpensItsWindowAndLocks_data();
@@ -62,8 +58,8 @@ private Q_SLOTS:
 
 void TestMainMenu::startsWithTheMenuAlone()
 {
-    QCOMPARE(Form7->windowTitle(), QStringLiteral("Trebolux"));
-    QVERIFY(Form7->isVisible());
+    QCOMPARE(windows->mainMenu()->windowTitle(), QStringLiteral("Trebolux"));
+    QVERIFY(windows->mainMenu()->isVisible());
     QVERIFY(!locked());
     const char *others[] = {"Form3", "Form4", "Form5", "Form6",
                             "Form1", "Form8", "Form9", "Form10"};
@@ -72,17 +68,18 @@ void TestMainMenu::startsWithTheMenuAlone()
         QVERIFY2(w, name);
         QVERIFY2(!w->isVisible(), name);
     }
-    QCOMPARE(Form7->size(), QSize(635 - 8, 491 - 27));
-    QCOMPARE(Form7->Tabla_Cables1->text(), QStringLiteral("Tabla de Cables tipo Sintena&x"));
-    QCOMPARE(Form7->Button2->text(), QStringLiteral("Célculos &Eléctricos"));
+    QCOMPARE(windows->mainMenu()->size(), QSize(635 - 8, 491 - 27));
+    QCOMPARE(windows->mainMenu()->sintenaxTableButton->text(),
+             QStringLiteral("Tabla de Cables tipo Sintena&x"));
+    QCOMPARE(windows->mainMenu()->notebookButton->text(), QStringLiteral("Célculos &Eléctricos"));
 
     // The pictures drawn at build time: the banner, and the same icon on
     // every window.
-    QCOMPARE(Form7->Image1->pixmap().size(), QSize(421, 193));
+    QCOMPARE(windows->mainMenu()->banner->pixmap().size(), QSize(421, 193));
     const QIcon icon = QApplication::windowIcon();
     for (int side : {16, 32, 48})
         QCOMPARE(icon.pixmap(side).size(), QSize(side, side));
-    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(windows->motorTable()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 void TestMainMenu::eachButtonOpensItsWindowAndLocks_data()
@@ -114,13 +111,13 @@ void TestMainMenu::eachButtonOpensItsWindowAndLocks()
 {
     QFETCH(QString, button);
     QFETCH(QString, window);
-    auto *opener = Form7->findChild<QPushButton *>(button);
+    auto *opener = windows->mainMenu()->findChild<QPushButton *>(button);
     QVERIFY(opener);
     click(opener);
     QWidget *w = ::window(qPrintable(window));
     QVERIFY(w->isVisible());
     QVERIFY(locked());
-    QVERIFY(Form7->isVisible());
+    QVERIFY(windows->mainMenu()->isVisible());
 
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
@@ -129,63 +126,63 @@ void TestMainMenu::eachButtonOpensItsWindowAndLocks()
 
 void TestMainMenu::notebookBesideATool()
 {
-    click(Form7->Tabla_Motores);
-    click(Form7->Button2);
-    QVERIFY(Form1->isVisible());
+    click(windows->mainMenu()->motorTableButton);
+    click(windows->mainMenu()->notebookButton);
+    QVERIFY(windows->motorTable()->isVisible());
     QVERIFY(window("Form10")->isVisible());
     QVERIFY(locked());
 
     // Closing the notebook gives the menu back although the motor table is
     // still open; its button then leaves it as it is and locks again.
-    pick(Form1->potenciahp, "7,5");
+    pick(windows->motorTable()->hpList, "7,5");
     window("Form10")->close();
     QVERIFY(!locked());
-    QVERIFY(Form1->isVisible());
-    click(Form7->Tabla_Motores);
+    QVERIFY(windows->motorTable()->isVisible());
+    click(windows->mainMenu()->motorTableButton);
     QVERIFY(locked());
-    QCOMPARE(Form1->corriente->text(), QStringLiteral("11,5"));
-    QCOMPARE(Form1->potenciahp->text(), QStringLiteral("7,5"));
+    QCOMPARE(windows->motorTable()->currentBox->text(), QStringLiteral("11,5"));
+    QCOMPARE(windows->motorTable()->hpList->text(), QStringLiteral("7,5"));
 
     // The notebook's button while the notebook is open changes nothing there.
-    click(Form7->Button2);
+    click(windows->mainMenu()->notebookButton);
     QVERIFY(locked());
 }
 
 void TestMainMenu::returnEnablesWhileOtherWindowStaysOpen()
 {
-    click(Form7->Tabla_Motores);
-    click(Form7->Button2);
-    click(Form1->Button1);
-    QVERIFY(!Form1->isVisible());
+    click(windows->mainMenu()->motorTableButton);
+    click(windows->mainMenu()->notebookButton);
+    click(windows->motorTable()->menuButton);
+    QVERIFY(!windows->motorTable()->isVisible());
     QVERIFY(window("Form10")->isVisible());
     QVERIFY(!locked());
-    click(Form7->Tabla_Cables2);
+    click(windows->mainMenu()->pvcTableButton);
     QVERIFY(window("Form3")->isVisible());
     QVERIFY(locked());
 }
 
 void TestMainMenu::minimisingIsNoReturn()
 {
-    click(Form7->Tabla_Motores);
-    Form1->showMinimized();
+    click(windows->mainMenu()->motorTableButton);
+    windows->motorTable()->showMinimized();
     QVERIFY(locked());
-    QVERIFY(Form1->isVisible());
+    QVERIFY(windows->motorTable()->isVisible());
 }
 
 void TestMainMenu::acceleratorsFollowTheLock()
 {
-    Form7->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form7));
+    windows->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
     // An accelerator presses its button as a click does, a moment later.
-    QTest::keyClick(Form7, Qt::Key_M, Qt::AltModifier);
-    QTRY_VERIFY(Form1->isVisible());
+    QTest::keyClick(windows->mainMenu(), Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(windows->motorTable()->isVisible());
     QVERIFY(locked());
 
     // Locked: Alt+P opens nothing; Alt+E still opens the notebook.
-    Form7->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form7));
-    QTest::keyClick(Form7, Qt::Key_P, Qt::AltModifier);
-    QTest::keyClick(Form7, Qt::Key_E, Qt::AltModifier);
+    windows->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows->mainMenu()));
+    QTest::keyClick(windows->mainMenu(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(windows->mainMenu(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(window("Form10")->isVisible());
     QTest::qWait(200);
     QVERIFY(!window("Form3")->isVisible());
@@ -193,14 +190,14 @@ void TestMainMenu::acceleratorsFollowTheLock()
 
 void TestMainMenu::exitEndsAtOnceWithoutCloseHandlers()
 {
-    click(Form7->Tabla_Motores);
-    pick(Form1->potenciahp, "1/2");
-    click(Form7->Button2);
+    click(windows->mainMenu()->motorTableButton);
+    pick(windows->motorTable()->hpList, "1/2");
+    click(windows->mainMenu()->notebookButton);
 
     // "&Salir" from inside the event loop: the loop ends, and the open
     // windows' close handlers never run (the motor table keeps its values).
-    QTimer::singleShot(0, Form7->Button1,
-                       [] { QTest::mouseClick(Form7->Button1, Qt::LeftButton); });
+    QTimer::singleShot(0, windows->mainMenu()->exitButton,
+                       [] { QTest::mouseClick(windows->mainMenu()->exitButton, Qt::LeftButton); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { qFatal("the event loop did not end"); });
@@ -208,9 +205,9 @@ void TestMainMenu::exitEndsAtOnceWithoutCloseHandlers()
     QCOMPARE(QApplication::exec(), 0);
     watchdog.stop();
     QVERIFY(tk::isEnding());
-    QCOMPARE(Form1->corriente->text(), QStringLiteral("1,1"));
-    QCOMPARE(Form1->potenciahp->text(), QStringLiteral("1/2"));
-    QVERIFY(Form1->isVisible());
+    QCOMPARE(windows->motorTable()->currentBox->text(), QStringLiteral("1,1"));
+    QCOMPARE(windows->motorTable()->hpList->text(), QStringLiteral("1/2"));
+    QVERIFY(windows->motorTable()->isVisible());
     QVERIFY(locked());
 }
 

@@ -1,6 +1,6 @@
 // The motor table: both lookups, the typing cases and the return to the menu.
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "core/referencedata.h"
 #include "guitest.h"
 #include "tables/motortable.h"
@@ -13,8 +13,12 @@ namespace {
 // What the six boxes show, top to bottom.
 QStringList boxes()
 {
-    return {Form1->corriente->text(),   Form1->regulacion->text(),  Form1->fusibles->text(),
-            Form1->conductores->text(), Form1->guardamotor->text(), Form1->termomagnetico->text()};
+    return {windows->motorTable()->currentBox->text(),
+            windows->motorTable()->thermalRelayBox->text(),
+            windows->motorTable()->fuseBox->text(),
+            windows->motorTable()->sectionBox->text(),
+            windows->motorTable()->motorSwitchBox->text(),
+            windows->motorTable()->breakerBox->text()};
 }
 
 const QStringList kEmpty(6);
@@ -28,10 +32,10 @@ class TestMotorTable : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
-        click(Form7->Tabla_Motores);
+        windows = std::make_unique<Windows>();
+        click(windows->mainMenu()->motorTableButton);
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void pickByHp_data();
     void pickByHp();
@@ -85,10 +89,10 @@ void TestMotorTable::pickByHp()
     QFETCH(QString, hp);
     QFETCH(QString, kw);
     QFETCH(QStringList, values);
-    pick(Form1->potenciahp, item);
-    QCOMPARE(Form1->potenciahp->text(), hp);
+    pick(windows->motorTable()->hpList, item);
+    QCOMPARE(windows->motorTable()->hpList->text(), hp);
     QCOMPARE(boxes(), values);
-    QCOMPARE(Form1->potenciakw->text(), kw);
+    QCOMPARE(windows->motorTable()->kwList->text(), kw);
 }
 
 void TestMotorTable::pickByKw_data() { pickByHp_data(); }
@@ -99,26 +103,26 @@ void TestMotorTable::pickByKw()
     QFETCH(QString, hp);
     QFETCH(QString, kw);
     QFETCH(QStringList, values);
-    pick(Form1->potenciakw, item);
-    QCOMPARE(Form1->potenciakw->text(), kw);
-    QCOMPARE(Form1->potenciahp->text(), hp);
+    pick(windows->motorTable()->kwList, item);
+    QCOMPARE(windows->motorTable()->kwList->text(), kw);
+    QCOMPARE(windows->motorTable()->hpList->text(), hp);
     QCOMPARE(boxes(), values);
 }
 
 void TestMotorTable::typingPassesThroughOtherKeys()
 {
     QStringList seenKw;
-    connect(Form1->potenciahp, &tk::DropDownList::change, this,
-            [&] { seenKw << Form1->potenciakw->text(); });
-    type(Form1->potenciahp, "1/2");
+    connect(windows->motorTable()->hpList, &tk::DropDownList::change, this,
+            [&] { seenKw << windows->motorTable()->kwList->text(); });
+    type(windows->motorTable()->hpList, "1/2");
     // "1" shows the row of 1 hp, "1/" keeps it, "1/2" shows its own row.
     QCOMPARE(seenKw, (QStringList{"0,75", "0,75", "0,37"}));
     QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
 
     // Deleting the whole text leaves everything as it was.
-    erase(Form1->potenciahp);
-    QCOMPARE(Form1->potenciahp->text(), QString());
-    QCOMPARE(Form1->potenciakw->text(), QStringLiteral("0,37"));
+    erase(windows->motorTable()->hpList);
+    QCOMPARE(windows->motorTable()->hpList->text(), QString());
+    QCOMPARE(windows->motorTable()->kwList->text(), QStringLiteral("0,37"));
     QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
 }
 
@@ -137,33 +141,33 @@ void TestMotorTable::textsThatMatchNothingChangeNothing()
     QFETCH(QString, typed);
     // The last keystroke makes a text that matches no key: the boxes and the
     // kW list keep what the text before it showed, whatever that was.
-    pick(Form1->potenciahp, "20");
-    erase(Form1->potenciahp);
-    type(Form1->potenciahp, typed.chopped(1));
+    pick(windows->motorTable()->hpList, "20");
+    erase(windows->motorTable()->hpList);
+    type(windows->motorTable()->hpList, typed.chopped(1));
     const QStringList before = boxes();
-    const QString kwBefore = Form1->potenciakw->text();
-    type(Form1->potenciahp, typed.right(1));
-    QCOMPARE(Form1->potenciahp->text(), typed);
+    const QString kwBefore = windows->motorTable()->kwList->text();
+    type(windows->motorTable()->hpList, typed.right(1));
+    QCOMPARE(windows->motorTable()->hpList->text(), typed);
     QCOMPARE(boxes(), before);
-    QCOMPARE(Form1->potenciakw->text(), kwBefore);
+    QCOMPARE(windows->motorTable()->kwList->text(), kwBefore);
 }
 
 void TestMotorTable::nothingShownStaysEmpty()
 {
-    type(Form1->potenciahp, "7");
+    type(windows->motorTable()->hpList, "7");
     QCOMPARE(boxes(), kEmpty);
-    QCOMPARE(Form1->potenciakw->text(), QString());
+    QCOMPARE(windows->motorTable()->kwList->text(), QString());
 }
 
 void TestMotorTable::typingIntoKwEmptiesHp()
 {
-    pick(Form1->potenciakw, "26");
-    QCOMPARE(Form1->potenciahp->text(), QStringLiteral("35"));
-    erase(Form1->potenciakw);
-    type(Form1->potenciakw, "5,5");
+    pick(windows->motorTable()->kwList, "26");
+    QCOMPARE(windows->motorTable()->hpList->text(), QStringLiteral("35"));
+    erase(windows->motorTable()->kwList);
+    type(windows->motorTable()->kwList, "5,5");
     // Typing selects no item: the hp list is emptied, which matches no row.
-    QCOMPARE(Form1->potenciahp->text(), QString());
-    QCOMPARE(Form1->potenciakw->text(), QStringLiteral("5,5"));
+    QCOMPARE(windows->motorTable()->hpList->text(), QString());
+    QCOMPARE(windows->motorTable()->kwList->text(), QStringLiteral("5,5"));
     QCOMPARE(boxes(), (QStringList{"48,9", "45 - 63", "125", "10", "-", "-"}));
 }
 
@@ -177,25 +181,25 @@ void TestMotorTable::returnEmptiesEverything_data()
 void TestMotorTable::returnEmptiesEverything()
 {
     QFETCH(bool, byCloseBox);
-    pick(Form1->potenciahp, "7,5");
-    QVERIFY(!Form7->Tabla_Motores->isEnabled());
+    pick(windows->motorTable()->hpList, "7,5");
+    QVERIFY(!windows->mainMenu()->motorTableButton->isEnabled());
     if (byCloseBox)
-        QVERIFY(Form1->close());
+        QVERIFY(windows->motorTable()->close());
     else
-        click(Form1->Button1);
-    QVERIFY(!Form1->isVisible());
-    QVERIFY(Form7->Tabla_Motores->isEnabled());
-    QVERIFY(Form7->Acerca->isEnabled());
+        click(windows->motorTable()->menuButton);
+    QVERIFY(!windows->motorTable()->isVisible());
+    QVERIFY(windows->mainMenu()->motorTableButton->isEnabled());
+    QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
 
-    click(Form7->Tabla_Motores);
-    QVERIFY(Form1->isVisible());
+    click(windows->mainMenu()->motorTableButton);
+    QVERIFY(windows->motorTable()->isVisible());
     QCOMPARE(boxes(), kEmpty);
-    QCOMPARE(Form1->potenciahp->text(), QString());
-    QCOMPARE(Form1->potenciakw->text(), QString());
-    QCOMPARE(Form1->potenciahp->count(), 19);
+    QCOMPARE(windows->motorTable()->hpList->text(), QString());
+    QCOMPARE(windows->motorTable()->kwList->text(), QString());
+    QCOMPARE(windows->motorTable()->hpList->count(), 19);
 
     // The table is still there.
-    pick(Form1->potenciakw, "22");
+    pick(windows->motorTable()->kwList, "22");
     QCOMPARE(boxes(), (QStringList{"42", "36 - 52", "100", "10", "-", "-"}));
 }
 

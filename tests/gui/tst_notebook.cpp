@@ -11,13 +11,13 @@ using namespace notebooktest;
 
 namespace {
 
-bool menuLocked() { return !Form7->Tabla_Motores->isEnabled(); }
+bool menuLocked() { return !windows->mainMenu()->motorTableButton->isEnabled(); }
 
 // What the user can see of every control of the notebook.
 QStringList snapshot()
 {
     QStringList state;
-    for (QWidget *w : Form10->findChildren<QWidget *>()) {
+    for (QWidget *w : windows->notebook()->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty())
             continue;
         QString line = QStringLiteral("%1 %2,%3 %4x%5 enabled=%6 shown=%7")
@@ -48,8 +48,8 @@ class TestNotebook : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
 
     void frame();
     void pageAccelerators_data();
@@ -62,14 +62,14 @@ private Q_SLOTS:
 
 void TestNotebook::frame()
 {
-    QVERIFY(!Form10->isVisible());
+    QVERIFY(!windows->notebook()->isVisible());
     openNotebook();
     QVERIFY(menuLocked());
-    QCOMPARE(Form10->objectName(), QStringLiteral("Form10"));
-    QCOMPARE(Form10->windowTitle(), QStringLiteral("Tabla de Cálculols Eléctricos"));
-    QCOMPARE(Form10->outerWidth(), 499);
-    QCOMPARE(Form10->outerHeight(), 269);
-    QCOMPARE(Form10->pos(), QPoint(225, 192));
+    QCOMPARE(windows->notebook()->objectName(), QStringLiteral("Form10"));
+    QCOMPARE(windows->notebook()->windowTitle(), QStringLiteral("Tabla de Cálculols Eléctricos"));
+    QCOMPARE(windows->notebook()->outerWidth(), 499);
+    QCOMPARE(windows->notebook()->outerHeight(), 269);
+    QCOMPARE(windows->notebook()->pos(), QPoint(225, 192));
 
     QTabWidget *notebook = find<QTabWidget>("TabbedNotebook1");
     QCOMPARE(notebook->geometry(), QRect(0, 0, 489, 241));
@@ -88,7 +88,7 @@ void TestNotebook::frame()
     // Positions on a page count from the page's client area, 4 in and 24 down.
     for (int i = 0; i < notebook->count(); ++i)
         QCOMPARE(notebook->widget(i)->mapTo(notebook, QPoint(0, 0)), QPoint(4, 24));
-    QCOMPARE(find("EdU")->mapTo(Form10, QPoint(0, 0)), QPoint(4 + 144, 24 + 104));
+    QCOMPARE(find("EdU")->mapTo(windows->notebook(), QPoint(0, 0)), QPoint(4 + 144, 24 + 104));
 }
 
 void TestNotebook::pageAccelerators_data()
@@ -110,8 +110,8 @@ void TestNotebook::pageAccelerators()
     QFETCH(int, page);
     openNotebook();
     goToPage(page == 3 ? 2 : 4);
-    QTest::keyClick(Form10, Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), page);
+    QTest::keyClick(windows->notebook(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), page);
 }
 
 // Every page has its "&Calcular"; Alt+C presses the current page's alone.
@@ -124,14 +124,14 @@ void TestNotebook::altCActsOnTheCurrentPageOnly()
     goToPage(6);
     enterAll({"edQ=1", "edh=1"});
 
-    QTest::keyClick(Form10, Qt::Key_S, Qt::AltModifier);
-    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(windows->notebook(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     QCOMPARE(field("EdU")->text(), QString());
     QCOMPARE(field("edN")->text(), QString());
 
-    QTest::keyClick(Form10, Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(windows->notebook(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(field("EdU")->text(), QStringLiteral("20"));
     QCOMPARE(field("edN")->text(), QString());
 }
@@ -155,20 +155,20 @@ void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
     goToPage(6);
     enterAll({"edQ=0,01", "edh=20"});
     calculate("Button6");
-    Form10->move(300, 250);
-    const QPoint place = Form10->pos();
+    windows->notebook()->move(300, 250);
+    const QPoint place = windows->notebook()->pos();
     const QStringList before = snapshot();
     for (const char *name : {"EdU ", "edP ", "edP2 ", "edP3 ", "EdU5 ", "edN ", "edN2 "})
         QCOMPARE(before.filter(QLatin1String(name)).size(), 1);
 
-    QVERIFY(Form10->close());
-    QVERIFY(!Form10->isVisible());
+    QVERIFY(windows->notebook()->close());
+    QVERIFY(!windows->notebook()->isVisible());
     QVERIFY(!menuLocked());
 
     openNotebook();
     QVERIFY(menuLocked());
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 5);
-    QCOMPARE(Form10->pos(), place);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(windows->notebook()->pos(), place);
     QCOMPARE(snapshot(), before);
     QCOMPARE(field("edN")->text(), QStringLiteral("4,18478260869565"));
     QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
@@ -179,9 +179,9 @@ void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
 void TestNotebook::minimisingKeepsTheMenuLocked()
 {
     openNotebook();
-    Form10->showMinimized();
+    windows->notebook()->showMinimized();
     QVERIFY(menuLocked());
-    QVERIFY(Form10->close());
+    QVERIFY(windows->notebook()->close());
     QVERIFY(!menuLocked());
 }
 
@@ -191,7 +191,7 @@ void TestNotebook::disabledResultsCanBeCopied()
 {
     openNotebook();
     enterAll({"EdR=10", "EdI=2"});
-    QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
     QLineEdit *result = field("EdU");
     QTRY_COMPARE(result->text(), QStringLiteral("20"));
     QVERIFY(!result->isEnabled());

@@ -13,8 +13,9 @@ enum Item { U, R, I, P };
 void chooseFormula(int formula)
 {
     select("RadioGroup1", R);
-    QTest::mouseClick(formula == 1 ? Form10->chk1 : Form10->chk2, Qt::LeftButton);
-    QVERIFY((formula == 1 ? Form10->chk1 : Form10->chk2)->isChecked());
+    QTest::mouseClick(formula == 1 ? windows->notebook()->chk1 : windows->notebook()->chk2,
+                      Qt::LeftButton);
+    QVERIFY((formula == 1 ? windows->notebook()->chk1 : windows->notebook()->chk2)->isChecked());
 }
 
 // Selects the item, and for R the formula (1 or 2).
@@ -38,10 +39,10 @@ class TestOhmPage : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
+        windows = std::make_unique<Windows>();
         openNotebook();
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void startsSeekingU();
     void arrangements_data();
@@ -60,7 +61,7 @@ private Q_SLOTS:
 
 void TestOhmPage::startsSeekingU()
 {
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
     QCOMPARE(group("RadioGroup1")->itemIndex(), int(U));
     QCOMPARE(tk::fontColour(label("lblU")), tk::Red);
     QVERIFY(!field("EdU")->isEnabled());
@@ -68,8 +69,8 @@ void TestOhmPage::startsSeekingU()
     QCOMPARE(label("Label2")->text(), QStringLiteral("X"));
     for (const QString &name : kSecondRow + QStringList{"chk1", "chk2"})
         QVERIFY2(!find(name)->isVisible(), qPrintable(name));
-    QVERIFY(Form10->chk1->isChecked());
-    QCOMPARE(Form10->chk1->size(), QSize(17, 9));
+    QVERIFY(windows->notebook()->chk1->isChecked());
+    QCOMPARE(windows->notebook()->chk1->size(), QSize(17, 9));
     QCOMPARE(label("lblp")->text(), QStringLiteral("þ  X"));
     for (const char *name : {"EdU", "EdR", "EdI"})
         QCOMPARE(field(name)->text(), QString());
@@ -142,8 +143,8 @@ void TestOhmPage::arrangements()
     QCOMPARE(label("Label2")->isEnabled(), firstRowEnabled);
 
     const bool secondRow = item == R;
-    QCOMPARE(Form10->chk1->isVisible(), secondRow);
-    QCOMPARE(Form10->chk2->isVisible(), secondRow);
+    QCOMPARE(windows->notebook()->chk1->isVisible(), secondRow);
+    QCOMPARE(windows->notebook()->chk2->isVisible(), secondRow);
     for (const QString &name : kSecondRow) {
         QCOMPARE(find(name)->isVisible(), secondRow);
         if (secondRow)
@@ -157,11 +158,11 @@ void TestOhmPage::formulaForRIsKept()
     select("RadioGroup1", U);
     QVERIFY(field("EdR")->isEnabled() && field("EdI")->isEnabled());
     QVERIFY(label("lblI")->isEnabled() && label("Label1")->isEnabled());
-    QVERIFY(!label("lblR2")->isVisible() && !Form10->chk2->isVisible());
+    QVERIFY(!label("lblR2")->isVisible() && !windows->notebook()->chk2->isVisible());
 
     // Back to R: the second formula is still chosen.
     select("RadioGroup1", R);
-    QVERIFY(Form10->chk2->isChecked() && !Form10->chk1->isChecked());
+    QVERIFY(windows->notebook()->chk2->isChecked() && !windows->notebook()->chk1->isChecked());
     QVERIFY(field("EdL")->isEnabled() && field("EdS")->isEnabled());
     QVERIFY(label("lblR2")->isVisible() && label("lblR2")->isEnabled());
     QVERIFY(!field("EdU")->isEnabled() && !field("EdI")->isEnabled());
@@ -212,7 +213,7 @@ void TestOhmPage::results()
     enterAll(given);
     const QStringList othersBefore = {field("EdU")->text(), field("EdR")->text(),
                                       field("EdI")->text(), field("EdR2")->text()};
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     QCOMPARE(field(result)->text(), expected);
     // Nothing else changes: the given fields and the other row keep their text.
     const QStringList names = {"EdU", "EdR", "EdI", "EdR2"};
@@ -225,7 +226,7 @@ void TestOhmPage::powerTakesTheFieldOfR()
 {
     select("RadioGroup1", P);
     enterAll({"EdU=230", "EdI=10"});
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
     QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
     QCOMPARE(tk::fontColour(label("lblR")), tk::Red);
@@ -237,7 +238,7 @@ void TestOhmPage::powerTakesTheFieldOfR()
     QCOMPARE(tk::fontColour(label("lblR")), black());
     QVERIFY(field("EdR")->isEnabled());
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     QCOMPARE(field("EdU")->text(), QStringLiteral("23000"));
 }
 
@@ -245,13 +246,13 @@ void TestOhmPage::firstFormulaLeavesTheSecondResult()
 {
     chooseFormula(2);
     enterAll({"EdL=100", "EdS=2,5"});
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 
     chooseFormula(1);
     QVERIFY(field("EdL")->isVisible() && !field("EdL")->isEnabled());
     enterAll({"EdU=230", "EdI=10"});
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     QCOMPARE(field("EdR")->text(), QStringLiteral("23"));
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 }
@@ -279,18 +280,18 @@ void TestOhmPage::readingOrder()
     QFETCH(QString, result);
     seek(item, formula);
     enterAll({order[0] + "=2", order[1] + "=4"});
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     const QString shown = field(result)->text();
     QVERIFY(!shown.isEmpty());
 
     erase(field(order[0]));
     enter(order[1], "1.5");
-    QCOMPARE(errorOf([] { click(Form10->Button1); }), notANumber(QString()));
+    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), notANumber(QString()));
     enter(order[0], "2");
-    QCOMPARE(errorOf([] { click(Form10->Button1); }), notANumber("1.5"));
+    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), notANumber("1.5"));
     QCOMPARE(field(result)->text(), shown);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 0);
-    QVERIFY(Form10->isVisible());
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
+    QVERIFY(windows->notebook()->isVisible());
 }
 
 void TestOhmPage::calculationErrors_data()
@@ -333,10 +334,10 @@ void TestOhmPage::calculationErrors()
     QFETCH(QString, message);
     seek(item, formula);
     enterAll(good);
-    calculate(Form10->Button1);
+    calculate(windows->notebook()->Button1);
     const QString shown = field(result)->text();
     enterAll(bad);
-    QCOMPARE(errorOf([] { click(Form10->Button1); }), message);
+    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), message);
     QCOMPARE(field(result)->text(), shown);
 }
 
@@ -344,20 +345,20 @@ void TestOhmPage::calculationErrors()
 void TestOhmPage::smallRadioButtons()
 {
     select("RadioGroup1", R);
-    for (tk::RadioButton *chk : {Form10->chk1, Form10->chk2}) {
+    for (tk::RadioButton *chk : {windows->notebook()->chk1, windows->notebook()->chk2}) {
         QCOMPARE(chk->height(), 9);
         QCOMPARE(chk->text(), QString());
     }
-    QTest::mouseClick(Form10->chk2, Qt::LeftButton, {}, QPoint(15, 7));
-    QVERIFY(Form10->chk2->isChecked() && !Form10->chk1->isChecked());
+    QTest::mouseClick(windows->notebook()->chk2, Qt::LeftButton, {}, QPoint(15, 7));
+    QVERIFY(windows->notebook()->chk2->isChecked() && !windows->notebook()->chk1->isChecked());
     QVERIFY(field("EdL")->isEnabled());
-    QTest::mouseClick(Form10->chk1, Qt::LeftButton, {}, QPoint(2, 1));
-    QVERIFY(Form10->chk1->isChecked() && !Form10->chk2->isChecked());
+    QTest::mouseClick(windows->notebook()->chk1, Qt::LeftButton, {}, QPoint(2, 1));
+    QVERIFY(windows->notebook()->chk1->isChecked() && !windows->notebook()->chk2->isChecked());
     QVERIFY(field("EdU")->isEnabled() && !field("EdL")->isEnabled());
 
     // The indicator fits the 9 pixels: drawn across the middle row, with the
     // top row left blank (a full-size indicator would be cut there).
-    const QImage image = Form10->chk1->grab().toImage();
+    const QImage image = windows->notebook()->chk1->grab().toImage();
     QCOMPARE(image.size(), QSize(17, 9));
     const QColor background = image.pixelColor(16, 0);
     auto rowDrawn = [&](int y) {

@@ -58,10 +58,10 @@ class TestPowerPages : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
+        windows = std::make_unique<Windows>();
         openNotebook();
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void startState_data() { addPages(); }
     void startState();

@@ -37,10 +37,10 @@ class TestPumpFanPages : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
+        windows = std::make_unique<Windows>();
         openNotebook();
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void fractionsDrawn_data();
     void fractionsDrawn();

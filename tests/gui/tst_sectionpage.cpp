@@ -11,10 +11,10 @@ namespace {
 
 enum Sought { SeekSection, SeekDrop };
 
-QLineEdit *voltage() { return Form10->EdU5; }
-QLineEdit *drop() { return Form10->edd; }
+QLineEdit *voltage() { return windows->notebook()->EdU5; }
+QLineEdit *drop() { return windows->notebook()->edd; }
 
-void leaveVoltageByTab() { QTest::keyClick(Form10->EdU5, Qt::Key_Tab); }
+void leaveVoltageByTab() { QTest::keyClick(windows->notebook()->EdU5, Qt::Key_Tab); }
 
 } // namespace
 
@@ -25,11 +25,11 @@ class TestSectionPage : public QObject
 private Q_SLOTS:
     void init()
     {
-        createForms();
+        windows = std::make_unique<Windows>();
         openNotebook();
         goToPage(5);
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() { windows.reset(); }
 
     void startState();
     void dropFollowsPercentageAndSupply();
@@ -226,7 +226,7 @@ void TestSectionPage::results()
     select("rgVar4", sought);
     enterAll(given);
     const QString dropBefore = drop()->text();
-    calculate(Form10->Button5);
+    calculate(windows->notebook()->Button5);
     QCOMPARE(field(sought == SeekSection ? "EdS2" : "edd")->text(), expected);
     QCOMPARE(voltage()->text(), QString::fromLatin1(threePhase ? "380" : "220"));
     if (sought == SeekSection)
@@ -249,9 +249,9 @@ void TestSectionPage::typedVoltageReachesTheCalculation()
     enter(voltage(), "230");
     QVERIFY(voltage()->hasFocus());
     if (how == "click") {
-        calculate(Form10->Button5);
+        calculate(windows->notebook()->Button5);
     } else {
-        QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!field("EdS2")->text().isEmpty());
     }
     QCOMPARE(drop()->text(), QStringLiteral("4,6"));
@@ -276,7 +276,7 @@ void TestSectionPage::readingOrder()
     select("rgVar4", sought);
     const QStringList good = {"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"};
     enterAll(good);
-    calculate(Form10->Button5);
+    calculate(windows->notebook()->Button5);
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     QVERIFY(!shown.isEmpty());
@@ -286,13 +286,14 @@ void TestSectionPage::readingOrder()
     if (sought == SeekSection) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QString()));
+        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), notANumber(QString()));
         QCOMPARE(drop()->text(), QString());
         select("rgTension", 1);
         QCOMPARE(drop()->text(), QStringLiteral("11"));
     }
     for (int f = 0; f < order.size(); ++f) {
-        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QStringLiteral("x%1").arg(f)));
+        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }),
+                 notANumber(QStringLiteral("x%1").arg(f)));
         QCOMPARE(result->text(), shown);
         enterAll(good.filter(order[f] + "="));
     }
@@ -306,7 +307,7 @@ void TestSectionPage::emptyDropUntilComputedAgain()
     for (const QString &how : QStringList{"voltage", "percentage", "supply"}) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(Form10->Button5); }), notANumber(QString()));
+        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), notANumber(QString()));
         if (how == "voltage") {
             voltage()->setFocus();
             leaveVoltageByTab();
@@ -316,7 +317,7 @@ void TestSectionPage::emptyDropUntilComputedAgain()
             select("rgCorriente4", 1 - group("rgCorriente4")->itemIndex());
         }
         QVERIFY2(!drop()->text().isEmpty(), qPrintable(how));
-        calculate(Form10->Button5);
+        calculate(windows->notebook()->Button5);
         QVERIFY(!field("EdS2")->text().isEmpty());
     }
 }
@@ -348,7 +349,7 @@ void TestSectionPage::calculationErrors()
     QFETCH(QString, message);
     select("rgVar4", sought);
     enterAll({"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=1"});
-    calculate(Form10->Button5);
+    calculate(windows->notebook()->Button5);
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     if (!voltageTyped.isEmpty()) {
@@ -356,7 +357,7 @@ void TestSectionPage::calculationErrors()
         leaveVoltageByTab();
     }
     enterAll(given);
-    QCOMPARE(errorOf([] { click(Form10->Button5); }), message);
+    QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), message);
     QCOMPARE(result->text(), shown);
 }
 
@@ -400,32 +401,32 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
 {
     QFETCH(QString, target);
     enterAll({"EdL2=100", "edI5=10", "edcos=1"});
-    calculate(Form10->Button5);
+    calculate(windows->notebook()->Button5);
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     enter("edcos", "2");
     enter(voltage(), "22o");
 
-    QPushButton *calcular = Form10->Button5;
+    QPushButton *calcular = windows->notebook()->Button5;
     QRadioButton *fivePercent = group("rgTension")->button(1);
     const std::function<void()> press = [&] {
         if (target == "Button5")
             QTest::mouseClick(calcular, Qt::LeftButton);
         else if (target == "window")
-            QTest::mouseClick(Form10->windowHandle(), Qt::LeftButton, {},
-                              calcular->mapTo(Form10, calcular->rect().center()));
+            QTest::mouseClick(windows->notebook()->windowHandle(), Qt::LeftButton, {},
+                              calcular->mapTo(windows->notebook(), calcular->rect().center()));
         else if (target == "rgTension")
             QTest::mouseClick(fivePercent, Qt::LeftButton);
         else if (target == "tab")
             clickTab(6);
         else
-            QTest::keyClick(Form10, Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
     };
     QCOMPARE(errorOf(press), notANumber("22o"));
     // (An accelerator's click would hold the button down for a moment.)
     QVERIFY(!calcular->isDown());
     QVERIFY(!fivePercent->isDown());
     QCOMPARE(group("rgTension")->itemIndex(), 0);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 4);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
 
@@ -445,19 +446,20 @@ void TestSectionPage::voltageLeftByAnotherPage()
 {
     enter(voltage(), "230");
     clickTab(1);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
     QCOMPARE(drop()->text(), QStringLiteral("4,6"));
 
     goToPage(5);
     enter(voltage(), "240");
-    QTest::keyClick(Form10, Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 5);
+    QTest::keyClick(windows->notebook(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 5);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 
     goToPage(5);
     enter(voltage(), "x");
-    QCOMPARE(errorOf([] { QTest::keyClick(Form10, Qt::Key_V, Qt::AltModifier); }), notANumber("x"));
-    QCOMPARE(Form10->TabbedNotebook1->currentIndex(), 6);
+    QCOMPARE(errorOf([] { QTest::keyClick(windows->notebook(), Qt::Key_V, Qt::AltModifier); }),
+             notANumber("x"));
+    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 6);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 }
 

@@ -1,7 +1,7 @@
 // The cable and busbar tables: every key through each window, and the
 // lookup and return rules they share, shown in depth on the PVC table.
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "guitest.h"
 #include "tables/busbartable.h"
 #include "tables/pvctable.h"
@@ -99,19 +99,11 @@ const QList<TableWindowCase> &cases()
     return all;
 }
 
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
 // A table window opened from the menu, reached by its objectNames only.
 struct Opened {
     explicit Opened(const TableWindowCase &c)
     {
-        click(Form7->findChild<QPushButton *>(QLatin1String(c.opener)));
+        click(windows->mainMenu()->findChild<QPushButton *>(QLatin1String(c.opener)));
         window = topLevel(QLatin1String(c.window));
         list = window->findChild<QComboBox *>(QLatin1String(c.list));
         for (const QString &name : c.boxesTopToBottom)
@@ -138,8 +130,8 @@ class TestTableWindows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
 
     void everyKeyShowsItsRow_data();
     void everyKeyShowsItsRow();
@@ -260,14 +252,14 @@ void TestTableWindows::returnEmptiesListAndBoxes()
     {
         Opened opened(c);
         pick(opened.list, 0);
-        QVERIFY(!Form7->Tabla_Cables2->isEnabled());
+        QVERIFY(!windows->mainMenu()->pvcTableButton->isEnabled());
         if (byCloseBox)
             QVERIFY(opened.window->close());
         else
             click(opened.window->findChild<QPushButton *>(QStringLiteral("Button1")));
         QVERIFY(!opened.window->isVisible());
-        QVERIFY(Form7->Tabla_Cables2->isEnabled());
-        QVERIFY(Form7->Acerca->isEnabled());
+        QVERIFY(windows->mainMenu()->pvcTableButton->isEnabled());
+        QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
     }
     Opened again(c);
     QVERIFY(again.window->isVisible());

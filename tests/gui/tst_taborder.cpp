@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QTabBar>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
+#include "app/windows.h"
 #include "calc/notebook.h"
 #include "guitest.h"
 #include "toolkit/radiogroup.h"
@@ -12,14 +12,6 @@
 using namespace guitest;
 
 namespace {
-
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
 
 // The control a focused widget belongs to, by its name: a radio item stands
 // for its group, a list's line edit for the list, the tab row for the
@@ -43,8 +35,8 @@ class TestTabOrder : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { createForms(); }
-    void cleanup() { destroyForms(); }
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
 
     void tabWalksTheGivenOrder_data();
     void tabWalksTheGivenOrder();
@@ -120,11 +112,11 @@ void TestTabOrder::tabWalksTheGivenOrder()
     QFETCH(int, page);
     QFETCH(QStringList, order);
     if (!opener.isEmpty())
-        click(Form7->findChild<QPushButton *>(opener));
+        click(windows->mainMenu()->findChild<QPushButton *>(opener));
     QWidget *w = topLevel(window);
     QVERIFY(w->isVisible());
     if (page > 0)
-        Form10->TabbedNotebook1->setCurrentIndex(page - 1);
+        windows->notebook()->TabbedNotebook1->setCurrentIndex(page - 1);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
 

@@ -41,7 +41,7 @@ struct Window : tk::Form {
         group = c.get<tk::RadioGroup>("group");
         button = c.get<QPushButton>("button");
     }
-    void FormClose() override { ++closes; }
+    void onClose() override { ++closes; }
 
     tk::DropDownList *list;
     tk::EditField *edit, *other;

@@ -21,10 +21,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/pictures.h"
 #include "app/startup.h"
+#include "app/windows.h"
 #include "calc/notebook.h"
 #include "core/decimal.h"
 #include "core/errors.h"
@@ -38,6 +38,9 @@
 #include "toolkit/form.h"
 
 namespace {
+
+// The program's windows, made again each time the program starts again.
+std::unique_ptr<Windows> windows;
 
 class Monkey
 {
@@ -192,7 +195,7 @@ void Monkey::enter(QWidget *field, const QString &text)
 void Monkey::clickButton()
 {
     QList<QPushButton *> buttons = visible<QPushButton>();
-    buttons.removeAll(Form7->Button1); // "&Salir" has an event of its own
+    buttons.removeAll(windows->mainMenu()->exitButton); // "&Salir" has an event of its own
     if (QPushButton *button = choose(buttons)) {
         log(QStringLiteral("click %1").arg(name(button)));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -335,7 +338,7 @@ void Monkey::pressAlt()
 
 void Monkey::changeTab()
 {
-    auto *notebook = Form10 ? Form10->findChild<QTabWidget *>() : nullptr;
+    auto *notebook = windows->notebook() ? windows->notebook()->findChild<QTabWidget *>() : nullptr;
     if (!notebook || !notebook->isVisible())
         return;
     QTabBar *bar = notebook->tabBar();
@@ -346,9 +349,9 @@ void Monkey::changeTab()
 
 void Monkey::closeWindow()
 {
-    QList<tk::Form *> windows = visibleWindows();
-    windows.removeAll(Form7);
-    if (tk::Form *window = choose(windows)) {
+    QList<tk::Form *> others = visibleWindows();
+    others.removeAll(windows->mainMenu());
+    if (tk::Form *window = choose(others)) {
         log(QStringLiteral("close %1").arg(window->objectName()));
         window->close();
     }
@@ -359,8 +362,8 @@ void Monkey::quitAndRestart()
     log(QStringLiteral("click Form7.Button1 (Salir), then start again"));
     // As in the program: the click comes from within the event loop, which
     // it ends.
-    QTimer::singleShot(0, Form7->Button1,
-                       [] { QTest::mouseClick(Form7->Button1, Qt::LeftButton); });
+    QTimer::singleShot(0, windows->mainMenu()->exitButton,
+                       [] { QTest::mouseClick(windows->mainMenu()->exitButton, Qt::LeftButton); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout,
@@ -382,21 +385,24 @@ void Monkey::startAgain()
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QApplication::exec();
     m_locked.clear(); // those fields are gone with their windows
-    destroyForms();
-    createForms();
+    windows.reset();
+    windows = std::make_unique<Windows>();
 }
 
 void Monkey::checkMenuLock()
 {
     const QList<QPushButton *> lockable = {
-        Form7->Tabla_Motores, Form7->Tabla_Cables1,     Form7->Tabla_Cables2, Form7->Tabla_Cables3,
-        Form7->Tabla_Cables4, Form7->Tabla_Capacitores, Form7->Acerca};
+        windows->mainMenu()->motorTableButton,  windows->mainMenu()->sintenaxTableButton,
+        windows->mainMenu()->pvcTableButton,    windows->mainMenu()->tprTableButton,
+        windows->mainMenu()->busbarTableButton, windows->mainMenu()->capacitorButton,
+        windows->mainMenu()->aboutButton};
     int enabled = 0;
     for (QPushButton *button : lockable)
         enabled += button->isEnabled();
     if (enabled != 0 && enabled != 7)
         fail(QStringLiteral("the menu lock is split: %1 of 7 buttons enabled").arg(enabled));
-    if (!Form7->Button2->isEnabled() || !Form7->Button1->isEnabled())
+    if (!windows->mainMenu()->notebookButton->isEnabled() ||
+        !windows->mainMenu()->exitButton->isEnabled())
         fail(QStringLiteral("a menu button that is never locked is disabled"));
 }
 
@@ -408,19 +414,26 @@ void Monkey::checkTableBoxes()
         QList<const QLineEdit *> boxes; // columns 2, 3, ...
     };
     const Boxes all[] = {
-        {Form1,
-         Form1->tablaMotores,
-         {Form1->corriente, Form1->regulacion, Form1->fusibles, Form1->conductores,
-          Form1->guardamotor, Form1->termomagnetico}},
-        {Form3,
-         Form3->tablaPVC,
-         {Form3->diametro, Form3->peso, Form3->resistencia, Form3->tension, Form3->intencidad,
-          Form3->interruptor}},
-        {Form4,
-         Form4->tablaSintenax,
-         {Form4->Intencidad2, Form4->Interruptor2, Form4->intencidad3, Form4->interruptor3}},
-        {Form5, Form5->tablaTPR, {Form5->intencidad4, Form5->interruptor4}},
-        {Form6, Form6->tablaBarras, {Form6->barra1, Form6->barra2}},
+        {windows->motorTable(),
+         windows->motorTable()->table(),
+         {windows->motorTable()->currentBox, windows->motorTable()->thermalRelayBox,
+          windows->motorTable()->fuseBox, windows->motorTable()->sectionBox,
+          windows->motorTable()->motorSwitchBox, windows->motorTable()->breakerBox}},
+        {windows->pvcTable(),
+         windows->pvcTable()->table(),
+         {windows->pvcTable()->diameterBox, windows->pvcTable()->weightBox,
+          windows->pvcTable()->resistanceBox, windows->pvcTable()->voltageDropBox,
+          windows->pvcTable()->currentBox, windows->pvcTable()->breakerBox}},
+        {windows->sintenaxTable(),
+         windows->sintenaxTable()->table(),
+         {windows->sintenaxTable()->airCurrentBox, windows->sintenaxTable()->airBreakerBox,
+          windows->sintenaxTable()->buriedCurrentBox, windows->sintenaxTable()->buriedBreakerBox}},
+        {windows->tprTable(),
+         windows->tprTable()->table(),
+         {windows->tprTable()->breakerBox, windows->tprTable()->currentBox}},
+        {windows->busbarTable(),
+         windows->busbarTable()->table(),
+         {windows->busbarTable()->oneBarBox, windows->busbarTable()->twoBarsBox}},
     };
     for (const Boxes &w : all) {
         bool empty = true;
@@ -465,8 +478,9 @@ void Monkey::checkLockedFields()
         if (!isLocked(field) || now == it.value() || now.isEmpty())
             continue;
         const QWidget *window = field->window();
-        if (window == Form1 || window == Form3 || window == Form4 || window == Form5 ||
-            window == Form6)
+        if (window == windows->motorTable() || window == windows->pvcTable() ||
+            window == windows->sintenaxTable() || window == windows->tprTable() ||
+            window == windows->busbarTable())
             continue;
         try {
             trebolux::ParseDecimal(now);
@@ -500,7 +514,7 @@ void Monkey::fail(const QString &what)
 
 int Monkey::run(long events)
 {
-    createForms();
+    windows = std::make_unique<Windows>();
     // Answers every error box at once, as a user pressing OK.
     QTimer dismiss;
     dismiss.setInterval(0);
@@ -553,7 +567,7 @@ int Monkey::run(long events)
             std::printf("%s\n", qPrintable(e));
     std::printf("monkey: %ld events, seed %llu, %d error boxes answered, all invariants held\n",
                 events, static_cast<unsigned long long>(m_seed), m_errors);
-    destroyForms();
+    windows.reset();
     return 0;
 }
 

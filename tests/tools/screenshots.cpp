@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "app/about.h"
-#include "app/forms.h"
 #include "app/mainmenu.h"
 #include "app/pictures.h"
 #include "app/startup.h"
+#include "app/windows.h"
 #include "calc/capacitors.h"
 #include "calc/notebook.h"
 #include "core/decimal.h"
@@ -30,6 +30,8 @@
 #include <QTabWidget>
 
 namespace {
+
+std::unique_ptr<Windows> windows;
 
 QDir out;
 
@@ -76,40 +78,40 @@ int main(int argc, char **argv)
     // The values typed below are written with the decimal comma of the
     // program's home locale, whatever the locale it runs in.
     trebolux::setDecimalSeparator(u',');
-    createForms();
+    windows = std::make_unique<Windows>();
 
-    shoot(Form7, QStringLiteral("main-menu"));
+    shoot(windows->mainMenu(), QStringLiteral("main-menu"));
 
-    choose(Form1->potenciahp, QStringLiteral("7,5"));
-    shoot(Form1, QStringLiteral("motor-table"));
-    Form1->close();
-    choose(Form3->seccion, QStringLiteral("2,5"));
-    shoot(Form3, QStringLiteral("pvc-table"));
-    Form3->close();
-    choose(Form4->seccion2, QStringLiteral("3x240 + 120"));
-    shoot(Form4, QStringLiteral("sintenax-table"));
-    Form4->close();
-    choose(Form5->seccion3, QStringLiteral("4x1,5"));
-    shoot(Form5, QStringLiteral("tpr-table"));
-    Form5->close();
-    choose(Form6->dimension, QStringLiteral("40x10"));
-    shoot(Form6, QStringLiteral("busbar-table"));
-    Form6->close();
+    choose(windows->motorTable()->hpList, QStringLiteral("7,5"));
+    shoot(windows->motorTable(), QStringLiteral("motor-table"));
+    windows->motorTable()->close();
+    choose(windows->pvcTable()->sectionList, QStringLiteral("2,5"));
+    shoot(windows->pvcTable(), QStringLiteral("pvc-table"));
+    windows->pvcTable()->close();
+    choose(windows->sintenaxTable()->formationList, QStringLiteral("3x240 + 120"));
+    shoot(windows->sintenaxTable(), QStringLiteral("sintenax-table"));
+    windows->sintenaxTable()->close();
+    choose(windows->tprTable()->sectionList, QStringLiteral("4x1,5"));
+    shoot(windows->tprTable(), QStringLiteral("tpr-table"));
+    windows->tprTable()->close();
+    choose(windows->busbarTable()->sizeList, QStringLiteral("40x10"));
+    shoot(windows->busbarTable(), QStringLiteral("busbar-table"));
+    windows->busbarTable()->close();
 
-    shoot(Form8, QStringLiteral("capacitors-small"));
-    Form8->Coseno->setCurrentIndex(0); // picks "0,40"
-    Form8->Boton1->click();
+    shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-small"));
+    windows->capacitorCalculator()->Coseno->setCurrentIndex(0); // picks "0,40"
+    windows->capacitorCalculator()->Boton1->click();
     // 123,45 kW, with the separator of the regional settings.
-    Form8->Pot->setPlainText(trebolux::FormatDecimal(123.45L));
-    Form8->Button2->click();
-    shoot(Form8, QStringLiteral("capacitors-large"));
-    Form8->close();
+    windows->capacitorCalculator()->Pot->setPlainText(trebolux::FormatDecimal(123.45L));
+    windows->capacitorCalculator()->Button2->click();
+    shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-large"));
+    windows->capacitorCalculator()->close();
 
-    shoot(Form9, QStringLiteral("about"));
-    Form9->close();
+    shoot(windows->aboutWindow(), QStringLiteral("about"));
+    windows->aboutWindow()->close();
 
     // The notebook: each page in each of its arrangements, with values in.
-    TForm10 *n = Form10;
+    TForm10 *n = windows->notebook();
     n->show();
     n->TabbedNotebook1->setCurrentIndex(0);
     fill({{n->EdR, "10"}, {n->EdI, "2"}});
@@ -188,6 +190,6 @@ int main(int argc, char **argv)
     shoot(n, QStringLiteral("notebook-fan"));
     n->close();
 
-    destroyForms();
+    windows.reset();
     return 0;
 }

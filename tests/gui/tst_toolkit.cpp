@@ -2,6 +2,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <functional>
+#include <stdexcept>
+
 #include "core/decimal.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
@@ -13,33 +16,27 @@
 
 using namespace guitest;
 
+using BuildOnParent = std::function<void(QWidget *)>;
+Q_DECLARE_METATYPE(BuildOnParent)
+
 namespace {
 
 // A window with a list, two fields, a radio group and a button.
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 400, .height = 300})
     {
-        const tk::Controls c =
-            tk::build(this, {
-                                {.name = "list",
-                                 .kind = tk::Kind::List,
-                                 .geometry = {8, 8, 60, 21},
-                                 .items = {"1/2", "1", "1,5", "10"}},
-                                {"edit", tk::Kind::Edit, "220", {8, 40, 60, 21}},
-                                {"other", tk::Kind::Edit, "", {8, 70, 60, 21}},
-                                {.name = "group",
-                                 .kind = tk::Kind::RadioGroup,
-                                 .text = "Caída de Tensión:",
-                                 .geometry = {96, 96, 233, 33},
-                                 .items = {"2% Iluminación", "5% Fza. Motriz"},
-                                 .columns = 2},
-                                {"button", tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
-                            });
-        list = c.get<tk::DropDownList>("list");
-        edit = c.get<tk::EditField>("edit");
-        other = c.get<tk::EditField>("other");
-        group = c.get<tk::RadioGroup>("group");
-        button = c.get<QPushButton>("button");
+        // clang-format off
+        tk::build(this, {
+            {.name = {"list", list}, .kind = tk::Kind::List, .geometry = {8, 8, 60, 21},
+             .items = {"1/2", "1", "1,5", "10"}},
+            {{"edit", edit},   tk::Kind::Edit, "220", {8, 40, 60, 21}},
+            {{"other", other}, tk::Kind::Edit, "",    {8, 70, 60, 21}},
+            {.name = {"group", group}, .kind = tk::Kind::RadioGroup, .text = "Caída de Tensión:",
+             .geometry = {96, 96, 233, 33}, .items = {"2% Iluminación", "5% Fza. Motriz"},
+             .columns = 2},
+            {{"button", button}, tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+        });
+        // clang-format on
     }
     void onClose() override { ++closes; }
 
@@ -72,6 +69,9 @@ private Q_SLOTS:
     void guardShowsErrorAndStops();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
+    void bindingToAnotherClassFails_data();
+    void bindingToAnotherClassFails();
+    void lookupOfAnotherNameOrClassFails();
 };
 
 void TestToolkit::listPickSetsTextThenFiresOnce()
@@ -357,6 +357,45 @@ void TestToolkit::keypadDecimalKeyTypesTheSeparator()
     QCOMPARE(w.other->text(), typed);
     QCOMPARE(w.list->text(), typed);
     trebolux::setDecimalSeparator(saved);
+}
+
+void TestToolkit::bindingToAnotherClassFails_data()
+{
+    // Each builds one control of a kind on parent, bound to a member of a
+    // class that control is not.
+    QTest::addColumn<BuildOnParent>("build");
+    QTest::newRow("label as a field") << BuildOnParent([](QWidget *parent) {
+        QLineEdit *member = nullptr;
+        tk::build(parent, {{{"control", member}, tk::Kind::Label}});
+    });
+    QTest::newRow("output box as an edit field") << BuildOnParent([](QWidget *parent) {
+        tk::EditField *member = nullptr;
+        tk::build(parent, {{{"control", member}, tk::Kind::Output}});
+    });
+    QTest::newRow("list as a field") << BuildOnParent([](QWidget *parent) {
+        QLineEdit *member = nullptr;
+        tk::build(parent, {{{"control", member}, tk::Kind::List}});
+    });
+    QTest::newRow("radio button as a group") << BuildOnParent([](QWidget *parent) {
+        tk::RadioGroup *member = nullptr;
+        tk::build(parent, {{{"control", member}, tk::Kind::Radio}});
+    });
+}
+
+void TestToolkit::bindingToAnotherClassFails()
+{
+    QFETCH(BuildOnParent, build);
+    QWidget parent;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, build(&parent));
+}
+
+void TestToolkit::lookupOfAnotherNameOrClassFails()
+{
+    QWidget parent;
+    const tk::Controls c = tk::build(&parent, {{"edit", tk::Kind::Edit}});
+    QVERIFY(c.get<tk::EditField>("edit"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.get<tk::EditField>("edt"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.get<QPushButton>("edit"));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestToolkit)

@@ -1,0 +1,47 @@
+# Fails when a source file includes from a layer above its own. The layers,
+# from the bottom: core, toolkit, the windows (tables and calc side by side,
+# then app, which makes them), and main.cpp on top.
+#
+#   cmake -DSOURCE_DIR=<a tree with src/> -P check-layers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P check-layers.cmake")
+endif()
+
+# What each folder of src/ may include from, besides Qt and the standard library.
+set(may_include_core core)
+set(may_include_toolkit core toolkit)
+set(may_include_tables core toolkit tables)
+set(may_include_calc core toolkit calc)
+set(may_include_app core toolkit tables calc app)
+set(may_include_top app)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(faults 0)
+foreach(source IN LISTS sources)
+    if(source MATCHES "^([a-z]+)/")
+        set(layer ${CMAKE_MATCH_1})
+    else()
+        set(layer top)
+    endif()
+    if(NOT DEFINED may_include_${layer})
+        message(NOTICE "src/${source}: the folder ${layer} is in no layer")
+        math(EXPR faults "${faults} + 1")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/src/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "\"([a-z]+)/[^\"]*\"" AND NOT CMAKE_MATCH_1 IN_LIST may_include_${layer})
+            string(STRIP "${line}" line)
+            list(JOIN may_include_${layer} ", " allowed)
+            message(NOTICE "src/${source}: ${line}: ${layer} may include only from ${allowed}")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endforeach()
+endforeach()
+list(LENGTH sources count)
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} of the includes above break the layers")
+endif()
+message(STATUS "${count} files, each including from its own layer or those below")

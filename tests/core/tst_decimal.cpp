@@ -60,7 +60,7 @@ void TestDecimal::readsNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Extended>("value");
 
-    // The examples of the program's documentation.
+    // How numbers are typed: blanks around, signs, exponents, a bare separator.
     QTest::newRow("spaces around") << "  12,5   " << 12.5L;
     QTest::newRow("plus") << "+7" << 7.0L;
     QTest::newRow("small e") << "1e3" << 1000.0L;
@@ -258,7 +258,7 @@ void TestDecimal::writesNumbers_data()
     QTest::addColumn<Extended>("value");
     QTest::addColumn<QString>("text");
 
-    // The examples of the program's documentation; doubles, as the windows
+    // How results are shown; doubles, as the windows
     // hold them.
     QTest::newRow("zero") << Extended(0.0) << "0";
     QTest::newRow("negative zero") << Extended(-0.0) << "0";

@@ -29,6 +29,13 @@ BusbarTable::BusbarTable()
         {{"Button1", menuButton}, Kind::Button, "Menú", {227, 123, 57, 25}},
     }, Times13);
     // clang-format on
+    // clang-format off
+    nameControls(this, {
+        {"dimension", {"Label1"},           {"Label2"}},
+        {"barra1",    {"Label5", "Label3"}, {"Label6"}},
+        {"barra2",    {"Label5", "Label4"}, {"Label7"}},
+    });
+    // clang-format on
 
     setUpTable(sizeList, {oneBarBox, twoBarsBox}, menuButton);
     tk::setTabOrder({sizeList, oneBarBox, twoBarsBox, menuButton});

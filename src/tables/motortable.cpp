@@ -46,6 +46,18 @@ MotorTable::MotorTable()
         {{"Button1", menuButton},         Kind::Button, "Menú", {272, 224, 57, 25}},
     }, Times13);
     // clang-format on
+    // clang-format off
+    nameControls(this, {
+        {"potenciahp",     {"Label1"},  {"Label4"}},
+        {"potenciakw",     {"Label1"},  {"KW"}},
+        {"corriente",      {"Label3"},  {"Label5"}},
+        {"regulacion",     {"Label6"},  {"Label11"}},
+        {"fusibles",       {"Label7"},  {"Label12"}},
+        {"conductores",    {"Label10"}, {"Label15", "Label16"}},
+        {"guardamotor",    {"Label9"},  {"Label13"}},
+        {"termomagnetico", {"Label8"},  {"Label14"}},
+    });
+    // clang-format on
 
     setUpTable(hpList,
                {currentBox, thermalRelayBox, fuseBox, sectionBox, motorSwitchBox, breakerBox},

@@ -49,6 +49,17 @@ PvcCableTable::PvcCableTable()
         {{"Button1", menuButton},        Kind::Button, "Menú", {260, 259, 57, 25}},
     }, Times13);
     // clang-format on
+    // clang-format off
+    nameControls(this, {
+        {"seccion",     {"Label1"},                               {"Label14", "Label15"}},
+        {"diametro",    {"Label2"},                               {"Label16"}},
+        {"peso",        {"Label3"},                               {"Label17"}},
+        {"resistencia", {"Label4", "Label5"},                     {"Label18"}},
+        {"tension",     {"Label6", "Label7", "Label8", "Label9"}, {"Label19"}},
+        {"intencidad",  {"Label10", "Label11"},                   {"Label20"}},
+        {"interruptor", {"Label12", "Label13"},                   {"Label21"}},
+    });
+    // clang-format on
 
     setUpTable(sectionList,
                {diameterBox, weightBox, resistanceBox, voltageDropBox, currentBox, breakerBox},

@@ -43,6 +43,15 @@ SintenaxCableTable::SintenaxCableTable()
         {{"Button1", menuButton},            Kind::Button, "Menú", {272, 195, 57, 25}},
     }, Times13);
     // clang-format on
+    // clang-format off
+    nameControls(this, {
+        {"seccion2",     {"Label1"},           {"Label10", "Label15"}},
+        {"Intencidad2",  {"Label2", "Label6"}, {"Label11"}},
+        {"Interruptor2", {"Label3", "Label7"}, {"Label12"}},
+        {"intencidad3",  {"Label4", "Label8"}, {"Label13"}},
+        {"interruptor3", {"Label5", "Label9"}, {"Label14"}},
+    });
+    // clang-format on
 
     setUpTable(formationList, {airCurrentBox, airBreakerBox, buriedCurrentBox, buriedBreakerBox},
                menuButton);

@@ -32,6 +32,14 @@ TprCableTable::TprCableTable()
         {{"Button1", menuButton},      Kind::Button, "Menú", {244, 115, 57, 25}},
     }, Times13);
     // clang-format on
+    // Each box is named by the labels beside it, whatever its objectName says.
+    // clang-format off
+    nameControls(this, {
+        {"seccion3",     {"Label1"},           {"Label2", "Label7"}},
+        {"interruptor4", {"Label4", "Label3"}, {"Label8"}},
+        {"intencidad4",  {"Label6", "Label5"}, {"Label9"}},
+    });
+    // clang-format on
 
     // Column 2 (the breaker) goes to the lower box, column 3 (the current) to
     // the upper one.

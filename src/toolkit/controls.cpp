@@ -18,6 +18,30 @@ namespace tk {
 namespace {
 
 constexpr char kAutoSize[] = "tkAutoSize";
+// On a control named by labels: the labels (a QObjectList) and its unit's.
+constexpr char kNamedBy[] = "tkNamedBy";
+constexpr char kUnit[] = "tkUnit";
+
+QString composeName(const QWidget *control)
+{
+    const auto texts = [control](const char *property) {
+        QStringList texts;
+        for (const QObject *label : control->property(property).value<QObjectList>())
+            texts << static_cast<const QLabel *>(label)->text();
+        return texts;
+    };
+    const QString unit = texts(kUnit).join(QString());
+    const QString name = texts(kNamedBy).join(u' ');
+    return unit.isEmpty() ? name : name + QStringLiteral(", ") + unit;
+}
+
+QWidget *childNamed(QWidget *parent, const char *name)
+{
+    auto *child = parent->findChild<QWidget *>(QLatin1String(name));
+    if (!child)
+        throw std::logic_error(std::string("no control ") + name + " to name");
+    return child;
+}
 
 QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
 {
@@ -128,6 +152,22 @@ void Controls::missing(const char *name)
     throw std::logic_error(std::string("no control ") + name + " of the class asked for");
 }
 
+void nameControls(QWidget *parent, std::initializer_list<LabelledBy> names)
+{
+    for (const LabelledBy &n : names) {
+        QWidget *control = childNamed(parent, n.control);
+        const auto labels = [parent](const QStringList &names) {
+            QObjectList labels;
+            for (const QString &name : names)
+                labels << childNamed(parent, qPrintable(name));
+            return QVariant::fromValue(labels);
+        };
+        control->setProperty(kNamedBy, labels(n.labels));
+        control->setProperty(kUnit, labels(n.unit));
+        control->setAccessibleName(composeName(control));
+    }
+}
+
 void sizeLabels(QWidget *window)
 {
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -176,6 +216,12 @@ void setCaption(QLabel *label, const QString &text)
     label->setText(text);
     label->setProperty(kAutoSize, QVariant());
     label->adjustSize();
+    // The controls it names are now called by the new caption.
+    for (QWidget *control : label->window()->findChildren<QWidget *>()) {
+        if (control->property(kNamedBy).value<QObjectList>().contains(label) ||
+            control->property(kUnit).value<QObjectList>().contains(label))
+            control->setAccessibleName(composeName(control));
+    }
 }
 
 } // namespace tk

@@ -108,6 +108,20 @@ private:
 Controls build(QWidget *parent, std::initializer_list<Control> table,
                const Typeface &labelFont = WindowFont);
 
+// What names a field, list or output box for screen readers: the labels
+// beside it, read in order, and those of its unit ("mm" and a raised "2").
+// Its accessible name is their texts, "Corriente Nominal, A", and follows a
+// label whose caption changes.
+struct LabelledBy {
+    const char *control;
+    QStringList labels;
+    QStringList unit = {};
+};
+
+// Gives the controls of parent their accessible names from the labels that
+// name them. Throws std::logic_error for a name that is not parent's.
+void nameControls(QWidget *parent, std::initializer_list<LabelledBy> names);
+
 // Sizes the labels of a window to their texts; its first showing does it.
 void sizeLabels(QWidget *window);
 

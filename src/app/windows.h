@@ -4,7 +4,7 @@
 
 class AboutWindow;
 class BusbarTable;
-class TForm8;
+class CapacitorCalculator;
 class TForm10;
 class MainMenu;
 class MotorTable;
@@ -30,7 +30,7 @@ public:
     TprCableTable *tprTable() const { return m_tprTable.get(); }
     BusbarTable *busbarTable() const { return m_busbarTable.get(); }
     MotorTable *motorTable() const { return m_motorTable.get(); }
-    TForm8 *capacitorCalculator() const { return m_capacitorCalculator.get(); }
+    CapacitorCalculator *capacitorCalculator() const { return m_capacitorCalculator.get(); }
     AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
     TForm10 *notebook() const { return m_notebook.get(); }
 
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<TprCableTable> m_tprTable;
     std::unique_ptr<BusbarTable> m_busbarTable;
     std::unique_ptr<MotorTable> m_motorTable;
-    std::unique_ptr<TForm8> m_capacitorCalculator;
+    std::unique_ptr<CapacitorCalculator> m_capacitorCalculator;
     std::unique_ptr<AboutWindow> m_aboutWindow;
     std::unique_ptr<TForm10> m_notebook;
 };

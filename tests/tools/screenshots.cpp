@@ -99,11 +99,11 @@ int main(int argc, char **argv)
     windows->busbarTable()->close();
 
     shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-small"));
-    windows->capacitorCalculator()->Coseno->setCurrentIndex(0); // picks "0,40"
-    windows->capacitorCalculator()->Boton1->click();
+    windows->capacitorCalculator()->cosineList->setCurrentIndex(0); // picks "0,40"
+    windows->capacitorCalculator()->targetButtons[0]->click();
     // 123,45 kW, with the separator of the regional settings.
-    windows->capacitorCalculator()->Pot->setPlainText(trebolux::FormatDecimal(123.45L));
-    windows->capacitorCalculator()->Button2->click();
+    windows->capacitorCalculator()->powerInput->setPlainText(trebolux::FormatDecimal(123.45L));
+    windows->capacitorCalculator()->calculateButton->click();
     shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-large"));
     windows->capacitorCalculator()->close();
 

@@ -4,8 +4,8 @@
 
 class AboutWindow;
 class BusbarTable;
+class CalculationNotebook;
 class CapacitorCalculator;
-class TForm10;
 class MainMenu;
 class MotorTable;
 class PvcCableTable;
@@ -32,7 +32,7 @@ public:
     MotorTable *motorTable() const { return m_motorTable.get(); }
     CapacitorCalculator *capacitorCalculator() const { return m_capacitorCalculator.get(); }
     AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
-    TForm10 *notebook() const { return m_notebook.get(); }
+    CalculationNotebook *notebook() const { return m_notebook.get(); }
 
 private:
     std::unique_ptr<MainMenu> m_mainMenu;
@@ -43,5 +43,5 @@ private:
     std::unique_ptr<MotorTable> m_motorTable;
     std::unique_ptr<CapacitorCalculator> m_capacitorCalculator;
     std::unique_ptr<AboutWindow> m_aboutWindow;
-    std::unique_ptr<TForm10> m_notebook;
+    std::unique_ptr<CalculationNotebook> m_notebook;
 };

@@ -24,9 +24,9 @@ Windows::Windows()
     m_tprTable = std::make_unique<TprCableTable>();
     m_busbarTable = std::make_unique<BusbarTable>();
     m_motorTable = std::make_unique<MotorTable>();
-    m_capacitorCalculator = std::make_unique<TForm8>();
+    m_capacitorCalculator = std::make_unique<CapacitorCalculator>();
     m_aboutWindow = std::make_unique<AboutWindow>();
-    m_notebook = std::make_unique<TForm10>();
+    m_notebook = std::make_unique<CalculationNotebook>();
 
     MainMenu &menu = *m_mainMenu;
     menu.opens(menu.motorTableButton, m_motorTable.get());

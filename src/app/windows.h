@@ -4,8 +4,8 @@
 
 class AboutWindow;
 class BusbarTable;
-class TForm8;
-class TForm10;
+class CalculationNotebook;
+class CapacitorCalculator;
 class MainMenu;
 class MotorTable;
 class PvcCableTable;
@@ -30,9 +30,9 @@ public:
     TprCableTable *tprTable() const { return m_tprTable.get(); }
     BusbarTable *busbarTable() const { return m_busbarTable.get(); }
     MotorTable *motorTable() const { return m_motorTable.get(); }
-    TForm8 *capacitorCalculator() const { return m_capacitorCalculator.get(); }
+    CapacitorCalculator *capacitorCalculator() const { return m_capacitorCalculator.get(); }
     AboutWindow *aboutWindow() const { return m_aboutWindow.get(); }
-    TForm10 *notebook() const { return m_notebook.get(); }
+    CalculationNotebook *notebook() const { return m_notebook.get(); }
 
 private:
     std::unique_ptr<MainMenu> m_mainMenu;
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<TprCableTable> m_tprTable;
     std::unique_ptr<BusbarTable> m_busbarTable;
     std::unique_ptr<MotorTable> m_motorTable;
-    std::unique_ptr<TForm8> m_capacitorCalculator;
+    std::unique_ptr<CapacitorCalculator> m_capacitorCalculator;
     std::unique_ptr<AboutWindow> m_aboutWindow;
-    std::unique_ptr<TForm10> m_notebook;
+    std::unique_ptr<CalculationNotebook> m_notebook;
 };

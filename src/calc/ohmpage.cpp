@@ -1,11 +1,10 @@
-// Page 1 of the notebook, "Ley de &Ohm": U = R X I, R = U / I or
-// R = þ X L / S, I = U / R and P = U X I.
+#include "calc/ohmpage.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "calc/fields.h"
-#include "calc/notebook.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
@@ -18,7 +17,7 @@ namespace ohm = trebolux::ohm;
 
 namespace {
 
-// The items of RadioGroup1: the quantity sought.
+// The items of the sought group.
 enum Sought { SoughtU, SoughtR, SoughtI, SoughtP };
 
 // A letter over its field in the first row. The quantity sought stands at the
@@ -30,15 +29,15 @@ struct Slot {
 
 // How the page reads for each quantity sought.
 struct Arrangement {
-    Slot u, r, i;                // lblU over EdU, lblR over EdR, lblI over EdI
-    const char *rCaption;        // lblR: EdR holds P when P is sought
-    const char *operatorCaption; // Label2, between the middle and the right slot
-    bool secondRow;              // R = þ X L / S and the radio buttons chk1, chk2
+    Slot u, r, i;                // each letter over its field
+    const char *rCaption;        // R's letter: its field holds P when P is sought
+    const char *operatorCaption; // between the middle and the right slot
+    bool secondRow;              // R = þ X L / S and the two formula buttons
 };
 
 // clang-format off
 const Arrangement kArrangements[] = {
-    //  U              R              I              lblR Label2 second row
+    //  U              R              I              R    op.    second row
     {{144, true},  {208, false}, {272, false}, "R", "X",   false}, // U = R X I
     {{208, false}, {144, true},  {272, false}, "R", "/",   true},  // R = U / I
     {{208, false}, {272, false}, {144, true},  "R", "/",   false}, // I = U / R
@@ -53,132 +52,124 @@ void place(QLabel *letter, QLineEdit *field, Slot slot)
 
 } // namespace
 
-void TForm10::buildOhmPage()
+OhmPage::OhmPage(QWidget *page)
 {
     // clang-format off
-    const Controls c = build(page(1), {
-        {"lblI",   Kind::Label, "I",    {272, 88, 3, 13}},
-        {"lblR",   Kind::Label, "R",    {208, 88, 8, 13}},
-        {"lblU",   Kind::Label, "U",    {144, 88, 8, 13}, 0, &WindowFont, Red},
-        {"Label1", Kind::Label, "=",    {190, 108, 6, 13}},
-        {"Label2", Kind::Label, "X",    {252, 108, 7, 13}},
-        {"lblR2",  Kind::Label, "R",    {136, 136, 8, 13}, Hidden | Disabled, &WindowFont, Red},
-        {"lblL",   Kind::Label, "L",    {216, 136, 6, 13}, Hidden | Disabled},
-        {"lblS",   Kind::Label, "S",    {280, 136, 7, 13}, Hidden | Disabled},
-        {"lblX",   Kind::Label, "/",    {260, 156, 5, 13}, Hidden | Disabled},
-        {"lblp",   Kind::Label, "þ  X", {192, 156, 19, 13}, Hidden | Disabled},
-        {"lbl0",   Kind::Label, "=",    {176, 156, 6, 13}, Hidden | Disabled},
-        {.name = "RadioGroup1", .kind = Kind::RadioGroup, .text = "Marque qué desea calcular:",
-         .geometry = {16, 8, 457, 65},
+    build(page, {
+        {{"lblI", currentLetter},    Kind::Label, "I",    {272, 88, 3, 13}},
+        {{"lblR", resistanceLetter}, Kind::Label, "R",    {208, 88, 8, 13}},
+        {{"lblU", voltageLetter},    Kind::Label, "U",    {144, 88, 8, 13}, 0, &WindowFont, Red},
+        {{"Label1", equalsSign},     Kind::Label, "=",    {190, 108, 6, 13}},
+        {{"Label2", operatorSign},   Kind::Label, "X",    {252, 108, 7, 13}},
+        {{"lblR2", conductorLetter}, Kind::Label, "R",    {136, 136, 8, 13}, Hidden | Disabled, &WindowFont, Red},
+        {{"lblL", lengthLetter},     Kind::Label, "L",    {216, 136, 6, 13}, Hidden | Disabled},
+        {{"lblS", sectionLetter},    Kind::Label, "S",    {280, 136, 7, 13}, Hidden | Disabled},
+        {{"lblX", divisionSign},     Kind::Label, "/",    {260, 156, 5, 13}, Hidden | Disabled},
+        {{"lblp", resistivitySign},  Kind::Label, "þ  X", {192, 156, 19, 13}, Hidden | Disabled},
+        {{"lbl0", secondEqualsSign}, Kind::Label, "=",    {176, 156, 6, 13}, Hidden | Disabled},
+        {.name = {"RadioGroup1", soughtGroup}, .kind = Kind::RadioGroup,
+         .text = "Marque qué desea calcular:", .geometry = {16, 8, 457, 65},
          .items = {"U - (Tensión en Volt)", "R - (Resistencia en Ohm)",
                    "I - (Corriente en Amper)", "P - (Potencia en Watt)"},
          .columns = 2},
-        {"EdU",     Kind::Edit,   "",          {144, 104, 33, 21}, Disabled},
-        {"EdR",     Kind::Edit,   "",          {208, 104, 33, 21}},
-        {"EdI",     Kind::Edit,   "",          {272, 104, 33, 21}},
-        {"Button1", Kind::Button, "&Calcular", {144, 184, 161, 25}},
-        {"EdR2",    Kind::Edit,   "",          {136, 152, 33, 21}, Hidden | Disabled},
-        {"EdL",     Kind::Edit,   "",          {216, 152, 33, 21}, Hidden | Disabled},
-        {"EdS",     Kind::Edit,   "",          {280, 152, 33, 21}, Hidden | Disabled},
-        {"chk1",    Kind::Radio,  "",          {112, 112, 17, 9}, Checked | Hidden},
-        {"chk2",    Kind::Radio,  "",          {112, 160, 17, 9}, Hidden},
+        {{"EdU", voltageField},        Kind::Edit,   "",          {144, 104, 33, 21}, Disabled},
+        {{"EdR", resistanceField},     Kind::Edit,   "",          {208, 104, 33, 21}},
+        {{"EdI", currentField},        Kind::Edit,   "",          {272, 104, 33, 21}},
+        {{"Button1", calculateButton}, Kind::Button, "&Calcular", {144, 184, 161, 25}},
+        {{"EdR2", conductorField},     Kind::Edit,   "",          {136, 152, 33, 21}, Hidden | Disabled},
+        {{"EdL", lengthField},         Kind::Edit,   "",          {216, 152, 33, 21}, Hidden | Disabled},
+        {{"EdS", sectionField},        Kind::Edit,   "",          {280, 152, 33, 21}, Hidden | Disabled},
+        {{"chk1", ohmsLawFormula},     Kind::Radio,  "",          {112, 112, 17, 9}, Checked | Hidden},
+        {{"chk2", conductorFormula},   Kind::Radio,  "",          {112, 160, 17, 9}, Hidden},
     });
     // clang-format on
-    lblI = c.get<QLabel>("lblI");
-    lblR = c.get<QLabel>("lblR");
-    lblU = c.get<QLabel>("lblU");
-    Label1 = c.get<QLabel>("Label1");
-    Label2 = c.get<QLabel>("Label2");
-    lblR2 = c.get<QLabel>("lblR2");
-    lblL = c.get<QLabel>("lblL");
-    lblS = c.get<QLabel>("lblS");
-    lblX = c.get<QLabel>("lblX");
-    lblp = c.get<QLabel>("lblp");
-    lbl0 = c.get<QLabel>("lbl0");
-    RadioGroup1 = c.get<RadioGroup>("RadioGroup1");
-    EdU = c.get<QLineEdit>("EdU");
-    EdR = c.get<QLineEdit>("EdR");
-    EdI = c.get<QLineEdit>("EdI");
-    Button1 = c.get<QPushButton>("Button1");
-    EdR2 = c.get<QLineEdit>("EdR2");
-    EdL = c.get<QLineEdit>("EdL");
-    EdS = c.get<QLineEdit>("EdS");
-    chk1 = c.get<RadioButton>("chk1");
-    chk2 = c.get<RadioButton>("chk2");
 
-    on(RadioGroup1, &RadioGroup::click, this, &TForm10::RadioGroup1Click);
-    on(chk1, &RadioButton::click, this, &TForm10::chk1Click);
-    on(chk2, &RadioButton::click, this, &TForm10::chk2Click);
-    on(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
-    tk::setTabOrder({RadioGroup1, EdU, EdR, EdI, Button1, EdR2, EdL, EdS, chk1, chk2});
+    on(soughtGroup, &RadioGroup::click, this, &OhmPage::onSoughtChanged);
+    on(ohmsLawFormula, &RadioButton::click, this, &OhmPage::onOhmsLawChosen);
+    on(conductorFormula, &RadioButton::click, this, &OhmPage::onConductorChosen);
+    on(calculateButton, &QPushButton::clicked, this, &OhmPage::calculate);
+    tk::setTabOrder({soughtGroup, voltageField, resistanceField, currentField, calculateButton,
+                     conductorField, lengthField, sectionField, ohmsLawFormula, conductorFormula});
 }
 
-void TForm10::RadioGroup1Click()
+void OhmPage::onSoughtChanged()
 {
-    const Sought sought = Sought(RadioGroup1->itemIndex());
+    const Sought sought = Sought(soughtGroup->itemIndex());
     const Arrangement &a = kArrangements[sought];
-    place(lblU, EdU, a.u);
-    place(lblR, EdR, a.r);
-    place(lblI, EdI, a.i);
-    setCaption(lblR, QString::fromUtf8(a.rCaption));
-    setCaption(Label2, QString::fromUtf8(a.operatorCaption));
-    calc::setEnabled({lblU, lblR, lblI, Label1, Label2}, true);
-    calc::setVisible({lblR2, lblL, lblS, EdR2, EdL, EdS, lbl0, lblp, lblX, chk1, chk2},
+    place(voltageLetter, voltageField, a.u);
+    place(resistanceLetter, resistanceField, a.r);
+    place(currentLetter, currentField, a.i);
+    setCaption(resistanceLetter, QString::fromUtf8(a.rCaption));
+    setCaption(operatorSign, QString::fromUtf8(a.operatorCaption));
+    calc::setEnabled({voltageLetter, resistanceLetter, currentLetter, equalsSign, operatorSign},
+                     true);
+    calc::setVisible({conductorLetter, lengthLetter, sectionLetter, conductorField, lengthField,
+                      sectionField, secondEqualsSign, resistivitySign, divisionSign, ohmsLawFormula,
+                      conductorFormula},
                      a.secondRow);
     // R then reads by the formula whose radio button is still selected.
     if (sought == SoughtR) {
-        if (chk1->isChecked())
-            chk1Click();
-        if (chk2->isChecked())
-            chk2Click();
+        if (ohmsLawFormula->isChecked())
+            onOhmsLawChosen();
+        if (conductorFormula->isChecked())
+            onConductorChosen();
     }
 }
 
-void TForm10::chk1Click()
+void OhmPage::onOhmsLawChosen()
 {
     // R = U / I; the second row stays, greyed.
-    calc::setEnabled({lblR, lblU, lblI, EdU, EdI, Label1, Label2}, true);
-    calc::setEnabled({lblR2, lblL, lblS, EdR2, EdL, EdS, lbl0, lblp, lblX}, false);
+    calc::setEnabled({resistanceLetter, voltageLetter, currentLetter, voltageField, currentField,
+                      equalsSign, operatorSign},
+                     true);
+    calc::setEnabled({conductorLetter, lengthLetter, sectionLetter, conductorField, lengthField,
+                      sectionField, secondEqualsSign, resistivitySign, divisionSign},
+                     false);
 }
 
-void TForm10::chk2Click()
+void OhmPage::onConductorChosen()
 {
-    // R = þ X L / S; the first row stays, greyed. EdR2 receives the result.
-    calc::setEnabled({lblR, lblU, lblI, EdR, EdU, EdI, Label1, Label2}, false);
-    calc::setEnabled({lblR2, lblL, lblS, EdL, EdS, lbl0, lblp, lblX}, true);
+    // R = þ X L / S; the first row stays, greyed. The second row's R field
+    // receives the result.
+    calc::setEnabled({resistanceLetter, voltageLetter, currentLetter, resistanceField, voltageField,
+                      currentField, equalsSign, operatorSign},
+                     false);
+    calc::setEnabled({conductorLetter, lengthLetter, sectionLetter, lengthField, sectionField,
+                      secondEqualsSign, resistivitySign, divisionSign},
+                     true);
 }
 
-void TForm10::Button1Click()
+void OhmPage::calculate()
 {
     // Each field is read in turn, so an error names the first bad one.
-    switch (Sought(RadioGroup1->itemIndex())) {
+    switch (Sought(soughtGroup->itemIndex())) {
     case SoughtU: {
-        const double r = read(EdR);
-        const double i = read(EdI);
-        write(EdU, ohm::voltage(r, i));
+        const double r = read(resistanceField);
+        const double i = read(currentField);
+        write(voltageField, ohm::voltage(r, i));
         break;
     }
     case SoughtR:
-        if (chk1->isChecked()) {
-            const double u = read(EdU);
-            const double i = read(EdI);
-            write(EdR, ohm::resistance(u, i));
-        } else if (chk2->isChecked()) {
-            const double l = read(EdL);
-            const double s = read(EdS);
-            write(EdR2, ohm::conductorResistance(l, s));
+        if (ohmsLawFormula->isChecked()) {
+            const double u = read(voltageField);
+            const double i = read(currentField);
+            write(resistanceField, ohm::resistance(u, i));
+        } else if (conductorFormula->isChecked()) {
+            const double l = read(lengthField);
+            const double s = read(sectionField);
+            write(conductorField, ohm::conductorResistance(l, s));
         }
         break;
     case SoughtI: {
-        const double u = read(EdU);
-        const double r = read(EdR);
-        write(EdI, ohm::current(u, r));
+        const double u = read(voltageField);
+        const double r = read(resistanceField);
+        write(currentField, ohm::current(u, r));
         break;
     }
     case SoughtP: {
-        const double u = read(EdU);
-        const double i = read(EdI);
-        write(EdR, ohm::power(u, i));
+        const double u = read(voltageField);
+        const double i = read(currentField);
+        write(resistanceField, ohm::power(u, i));
         break;
     }
     }

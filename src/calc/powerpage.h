@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QObject>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 namespace tk {
 class RadioGroup;
 }
 
-// The design shared by the notebook's three AC power pages (active, reactive
-// and apparent power): a supply-type group ("Monofásica", "Trifásica"), a
-// group for the quantity to calculate (the power P or the current I), and the
-// formula row P = [√3] U X I [X factor], whose letter of the quantity sought
-// is red over a disabled field that receives the result. Each page fills one
-// of these with its own controls and places; the page's handlers delegate
-// here. It holds no state: the state is the controls'.
-struct PowerPage {
+// Pages 2 to 4 of the notebook, "Potencia &Activa", "Potencia &Reactiva" and
+// "Potencia A&parente": one design configured three times. A supply-type
+// group ("Monofásica", "Trifásica"), a group for the quantity to calculate
+// (the power P or the current I), and the formula row P = [√3] U X I
+// [X factor], whose letter of the quantity sought is red over a disabled
+// field that receives the result. It holds no state: the state is the
+// controls'.
+class PowerPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Power { Active, Reactive, Apparent };
+
+    // Builds the controls of the page for that power onto page.
+    PowerPage(QWidget *page, Power power);
+
     // The lefts of the formula row while one quantity is sought.
     struct Places {
         int power;   // the power's letter and field
@@ -24,26 +36,34 @@ struct PowerPage {
         int bar;     // the bar over the 3
     };
 
-    tk::RadioGroup *supply;
-    tk::RadioGroup *quantity;
-    QLabel *powerLabel;
-    QLineEdit *power;
-    QLabel *voltageLabel;
-    QLineEdit *voltage;
-    QLabel *currentLabel;
-    QLineEdit *current;
-    QLineEdit *factor;     // cos φ or sen φ as typed; none on the apparent-power page
-    QLabel *operatorLabel; // between the first two terms right of "="
-    QLabel *root;
-    QLabel *bar;
-    Places whenPower;   // item P selected
-    Places whenCurrent; // item I selected
+    tk::RadioGroup *supplyGroup;
+    tk::RadioGroup *soughtGroup;
+    QLabel *powerLetter;
+    QLineEdit *powerField;
+    QLabel *voltageLetter;
+    QLineEdit *voltageField;
+    QLabel *currentLetter;
+    QLineEdit *currentField;
+    // cos φ or sen φ as typed; none on the apparent-power page.
+    QLineEdit *factorField = nullptr;
+    QLabel *operatorSign; // between the first two terms right of "="
+    QLabel *rootSign;
+    QLabel *rootBar;
+    QPushButton *calculateButton;
+
+private:
+    void buildActivePage(QWidget *page);
+    void buildReactivePage(QWidget *page);
+    void buildApparentPage(QWidget *page);
 
     // "Trifásica" shows √3 and its bar, "Monofásica" hides them.
-    void supplyClick() const;
+    void onSupplyChanged();
     // Arranges the row for the quantity now selected.
-    void quantityClick() const;
+    void onSoughtChanged();
     // Reads the given fields, computes the quantity sought at extended
     // precision and writes it, unrounded to double, into its field.
-    void calculate() const;
+    void calculate();
+
+    Places m_whenPower{};   // item P selected
+    Places m_whenCurrent{}; // item I selected
 };

@@ -1,11 +1,10 @@
-// Page 5 of the notebook, "&Sección": the section of a copper line from the
-// voltage drop allowed, or the voltage drop (§) of a line of given section.
+#include "calc/sectionpage.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "calc/fields.h"
-#include "calc/notebook.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
 #include "toolkit/editfield.h"
@@ -20,22 +19,22 @@ namespace section = trebolux::section;
 
 namespace {
 
-// The items of rgVar4.
+// The items of the sought group.
 enum Sought { SoughtSection, SoughtDrop };
 
 // What each supply type shows and the voltage it sets.
 struct SupplySetting {
     Supply supply;
     bool root;           // "√3" with its bar, in place of "2  *"
-    const char *voltage; // set into EdU5 over whatever was typed
+    const char *voltage; // set into the voltage field over whatever was typed
 };
 
 // How the page reads for each quantity sought. The drop field is always
 // disabled: it shows the allowed drop, or receives the § computed.
 struct Arrangement {
     bool sectionSought;
-    int sectionLeft; // lblS2 over EdS2
-    int dropLeft;    // lbld over edd
+    int sectionLeft; // the section's letter over its field
+    int dropLeft;    // the drop's letter over its field
 };
 
 // clang-format off
@@ -50,7 +49,8 @@ const Arrangement kArrangements[] = {
     {false,      184, 96},  // § = 2 * þ / S * I * L(m) * cos ø
 };
 
-// The drop allowed for the items of rgTension, in percent of the voltage.
+// The drop allowed for the items of the percentage group, in percent of the
+// voltage.
 const int kPercents[] = {2, 5}; // "2% Iluminación", "5% Fza. Motriz"
 // clang-format on
 
@@ -59,125 +59,103 @@ constexpr Typeface kCondensedWindowFont{"MS Sans Serif", 11, false, false, false
 
 } // namespace
 
-void TForm10::buildSectionPage()
+SectionPage::SectionPage(QWidget *page)
 {
+    // "Caida" and "que" without their accents are the program's own texts.
     // clang-format off
-    const Controls c = build(page(5), {
-        {"lblS2",   Kind::Label, "S",       {96, 136, 7, 13}, 0, &WindowFont, Red},
-        {"Label19", Kind::Label, "=",       {132, 156, 6, 13}},
-        {"lbl3",    Kind::Label, "Ö3",      {240, 156, 11, 13}, Hidden, &Symbol11},
-        {"Label22", Kind::Label, "_",       {246, 143, 6, 13}, Hidden},
-        {"lblL2",   Kind::Label, "L(m)",    {304, 136, 20, 13}},
-        {"Label24", Kind::Label, "*",       {292, 156, 4, 13}},
-        {"lblI5",   Kind::Label, "I",       {256, 136, 3, 13}},
-        {"Label27", Kind::Label, "*",       {340, 156, 4, 13}},
-        {"Label28", Kind::Label, "cos",     {352, 140, 17, 13}},
-        {"Label29", Kind::Label, "ø",       {376, 140, 6, 13}},
-        {"Label30", Kind::Label, "þ  /",    {160, 156, 17, 13}},
-        {"lbl2",    Kind::Label, "2  *",    {142, 156, 16, 13}, 0, &kCondensedWindowFont},
-        {"Label7",  Kind::Label, "*",       {224, 156, 4, 13}},
-        {"lbld",    Kind::Label, "§",       {184, 136, 6, 13}},
-        {"Label21", Kind::Label, "U(Volt)", {32, 92, 32, 13}},
-        {.name = "rgTension", .kind = Kind::RadioGroup, .text = "Caída de Tensión:",
-         .geometry = {96, 96, 233, 33}, .items = {"2% Iluminación", "5% Fza. Motriz"},
-         .columns = 2},
-        {.name = "rgVar4", .kind = Kind::RadioGroup, .text = "Marque que desea calcular:",
-         .geometry = {152, 8, 321, 81},
+    build(page, {
+        {{"lblS2", sectionLetter},  Kind::Label, "S",       {96, 136, 7, 13}, 0, &WindowFont, Red},
+        {"Label19",                 Kind::Label, "=",       {132, 156, 6, 13}},
+        {{"lbl3", rootSign},        Kind::Label, "Ö3",      {240, 156, 11, 13}, Hidden, &Symbol11},
+        {{"Label22", rootBar},      Kind::Label, "_",       {246, 143, 6, 13}, Hidden},
+        {"lblL2",                   Kind::Label, "L(m)",    {304, 136, 20, 13}},
+        {"Label24",                 Kind::Label, "*",       {292, 156, 4, 13}},
+        {"lblI5",                   Kind::Label, "I",       {256, 136, 3, 13}},
+        {"Label27",                 Kind::Label, "*",       {340, 156, 4, 13}},
+        {"Label28",                 Kind::Label, "cos",     {352, 140, 17, 13}},
+        {"Label29",                 Kind::Label, "ø",       {376, 140, 6, 13}},
+        {"Label30",                 Kind::Label, "þ  /",    {160, 156, 17, 13}},
+        {{"lbl2", twoTimesSign},    Kind::Label, "2  *",    {142, 156, 16, 13}, 0, &kCondensedWindowFont},
+        {"Label7",                  Kind::Label, "*",       {224, 156, 4, 13}},
+        {{"lbld", dropLetter},      Kind::Label, "§",       {184, 136, 6, 13}},
+        {{"Label21", voltageLabel}, Kind::Label, "U(Volt)", {32, 92, 32, 13}},
+        {.name = {"rgTension", percentGroup}, .kind = Kind::RadioGroup,
+         .text = "Caída de Tensión:", .geometry = {96, 96, 233, 33},
+         .items = {"2% Iluminación", "5% Fza. Motriz"}, .columns = 2},
+        {.name = {"rgVar4", soughtGroup}, .kind = Kind::RadioGroup,
+         .text = "Marque que desea calcular:", .geometry = {152, 8, 321, 81},
          .items = {"S - (Sección en mm²)", "§ - (Caida de Tensión en Volt)"}},
-        {.name = "rgCorriente4", .kind = Kind::RadioGroup, .text = "Corriente Alterna:",
-         .geometry = {8, 8, 113, 81}, .items = {"Monofásica", "Trifásica"}},
-        {"EdS2",    Kind::Edit,   "",          {96, 152, 33, 21}, Disabled},
-        {"EdL2",    Kind::Edit,   "",          {304, 152, 33, 21}},
-        {"edI5",    Kind::Edit,   "",          {256, 152, 33, 21}},
-        {"edcos",   Kind::Edit,   "",          {352, 152, 33, 21}},
-        {"Button5", Kind::Button, "&Calcular", {112, 184, 249, 25}},
-        {"edd",     Kind::Edit,   "4,4",       {184, 152, 33, 21}, Disabled},
-        {"EdU5",    Kind::Edit,   "220",       {32, 108, 33, 21}},
+        {.name = {"rgCorriente4", supplyGroup}, .kind = Kind::RadioGroup,
+         .text = "Corriente Alterna:", .geometry = {8, 8, 113, 81},
+         .items = {"Monofásica", "Trifásica"}},
+        {{"EdS2", sectionField},       Kind::Edit,   "",          {96, 152, 33, 21}, Disabled},
+        {{"EdL2", lengthField},        Kind::Edit,   "",          {304, 152, 33, 21}},
+        {{"edI5", currentField},       Kind::Edit,   "",          {256, 152, 33, 21}},
+        {{"edcos", factorField},       Kind::Edit,   "",          {352, 152, 33, 21}},
+        {{"Button5", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
+        {{"edd", dropField},           Kind::Edit,   "4,4",       {184, 152, 33, 21}, Disabled},
+        {{"EdU5", voltageField},       Kind::Edit,   "220",       {32, 108, 33, 21}},
     });
     // clang-format on
-    lblS2 = c.get<QLabel>("lblS2");
-    Label19 = c.get<QLabel>("Label19");
-    lbl3 = c.get<QLabel>("lbl3");
-    Label22 = c.get<QLabel>("Label22");
-    lblL2 = c.get<QLabel>("lblL2");
-    Label24 = c.get<QLabel>("Label24");
-    lblI5 = c.get<QLabel>("lblI5");
-    Label27 = c.get<QLabel>("Label27");
-    Label28 = c.get<QLabel>("Label28");
-    Label29 = c.get<QLabel>("Label29");
-    Label30 = c.get<QLabel>("Label30");
-    lbl2 = c.get<QLabel>("lbl2");
-    Label7 = c.get<QLabel>("Label7");
-    lbld = c.get<QLabel>("lbld");
-    Label21 = c.get<QLabel>("Label21");
-    rgTension = c.get<RadioGroup>("rgTension");
-    rgVar4 = c.get<RadioGroup>("rgVar4");
-    rgCorriente4 = c.get<RadioGroup>("rgCorriente4");
-    EdS2 = c.get<QLineEdit>("EdS2");
-    EdL2 = c.get<QLineEdit>("EdL2");
-    edI5 = c.get<QLineEdit>("edI5");
-    edcos = c.get<QLineEdit>("edcos");
-    Button5 = c.get<QPushButton>("Button5");
-    edd = c.get<QLineEdit>("edd");
-    EdU5 = c.get<EditField>("EdU5");
 
-    on(rgCorriente4, &RadioGroup::click, this, &TForm10::rgCorriente4Click);
-    on(rgVar4, &RadioGroup::click, this, &TForm10::rgVar4Click);
-    on(rgTension, &RadioGroup::click, this, &TForm10::rgTensionClick);
-    on(EdU5, &EditField::exit, this, &TForm10::EdU5Exit);
-    on(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
-    tk::setTabOrder({rgCorriente4, rgVar4, EdS2, EdL2, edI5, edcos, Button5, rgTension, edd, EdU5});
+    on(supplyGroup, &RadioGroup::click, this, &SectionPage::onSupplyChanged);
+    on(soughtGroup, &RadioGroup::click, this, &SectionPage::onSoughtChanged);
+    on(percentGroup, &RadioGroup::click, this, &SectionPage::onPercentChanged);
+    on(voltageField, &EditField::exit, this, &SectionPage::onVoltageLeft);
+    on(calculateButton, &QPushButton::clicked, this, &SectionPage::calculate);
+    tk::setTabOrder({supplyGroup, soughtGroup, sectionField, lengthField, currentField, factorField,
+                     calculateButton, percentGroup, dropField, voltageField});
 }
 
-void TForm10::showAllowedDrop()
+void SectionPage::showAllowedDrop()
 {
-    const int percent = kPercents[rgTension->itemIndex()];
-    const double u = read(EdU5);
-    write(edd, section::allowedDrop(percent, u));
+    const int percent = kPercents[percentGroup->itemIndex()];
+    const double u = read(voltageField);
+    write(dropField, section::allowedDrop(percent, u));
 }
 
-void TForm10::rgCorriente4Click()
+void SectionPage::onSupplyChanged()
 {
-    const SupplySetting &s = kSupplies[rgCorriente4->itemIndex()];
-    calc::setVisible({lbl3, Label22}, s.root);
-    lbl2->setVisible(!s.root);
-    EdU5->setText(QString::fromUtf8(s.voltage));
-    if (rgVar4->itemIndex() != SoughtDrop)
+    const SupplySetting &s = kSupplies[supplyGroup->itemIndex()];
+    calc::setVisible({rootSign, rootBar}, s.root);
+    twoTimesSign->setVisible(!s.root);
+    voltageField->setText(QString::fromUtf8(s.voltage));
+    if (soughtGroup->itemIndex() != SoughtDrop)
         showAllowedDrop();
 }
 
-void TForm10::rgVar4Click()
+void SectionPage::onSoughtChanged()
 {
-    const Arrangement &a = kArrangements[rgVar4->itemIndex()];
-    calc::placeTerm(lblS2, EdS2, a.sectionLeft, a.sectionSought);
-    setFontColour(lbld, a.sectionSought ? calc::windowText() : calc::soughtColour());
-    calc::setLeft(lbld, a.dropLeft);
-    calc::setLeft(edd, a.dropLeft);
+    const Arrangement &a = kArrangements[soughtGroup->itemIndex()];
+    calc::placeTerm(sectionLetter, sectionField, a.sectionLeft, a.sectionSought);
+    setFontColour(dropLetter, a.sectionSought ? calc::windowText() : calc::soughtColour());
+    calc::setLeft(dropLetter, a.dropLeft);
+    calc::setLeft(dropField, a.dropLeft);
     if (!a.sectionSought)
-        edd->clear();
+        dropField->clear();
     // The voltage and the percentage give the drop only while S is sought.
-    calc::setEnabled({rgTension, EdU5, Label21}, a.sectionSought);
+    calc::setEnabled({percentGroup, voltageField, voltageLabel}, a.sectionSought);
 }
 
-void TForm10::rgTensionClick() { showAllowedDrop(); }
+void SectionPage::onPercentChanged() { showAllowedDrop(); }
 
-void TForm10::EdU5Exit() { showAllowedDrop(); }
+void SectionPage::onVoltageLeft() { showAllowedDrop(); }
 
-void TForm10::Button5Click()
+void SectionPage::calculate()
 {
-    const Supply supply = kSupplies[rgCorriente4->itemIndex()].supply;
+    const Supply supply = kSupplies[supplyGroup->itemIndex()].supply;
     // Each field is read in turn, so an error names the first bad one.
-    if (rgVar4->itemIndex() == SoughtSection) {
-        const double drop = read(edd);
-        const double length = read(EdL2);
-        const double current = read(edI5);
-        const double factor = read(edcos);
-        write(EdS2, section::crossSection(supply, drop, current, length, factor));
+    if (soughtGroup->itemIndex() == SoughtSection) {
+        const double drop = read(dropField);
+        const double length = read(lengthField);
+        const double current = read(currentField);
+        const double factor = read(factorField);
+        write(sectionField, section::crossSection(supply, drop, current, length, factor));
     } else {
-        const double current = read(edI5);
-        const double length = read(EdL2);
-        const double crossSection = read(EdS2);
-        const double factor = read(edcos);
-        write(edd, section::voltageDrop(supply, crossSection, current, length, factor));
+        const double current = read(currentField);
+        const double length = read(lengthField);
+        const double crossSection = read(sectionField);
+        const double factor = read(factorField);
+        write(dropField, section::voltageDrop(supply, crossSection, current, length, factor));
     }
 }

@@ -14,6 +14,8 @@
 #include "app/mainmenu.h"
 #include "app/windows.h"
 #include "calc/notebook.h"
+#include "calc/ohmpage.h"
+#include "calc/sectionpage.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
@@ -46,14 +48,14 @@ inline void openNotebook()
 // Clicks the tab of a page, counted from 1.
 inline void clickTab(int page)
 {
-    QTabBar *tabs = windows->notebook()->TabbedNotebook1->tabBar();
+    QTabBar *tabs = windows->notebook()->tabs()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
 }
 
 inline void goToPage(int page)
 {
     clickTab(page);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), page - 1);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), page - 1);
 }
 
 // Clicks an item of a radio group, counted from 0.

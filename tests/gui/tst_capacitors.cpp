@@ -510,7 +510,7 @@ void TestCapacitors::returnResetsTheWindow()
     QVERIFY(!windows->capacitorCalculator()->isVisible());
     QVERIFY(windows->mainMenu()->capacitorButton->isEnabled());
     QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
-    QCOMPARE(windows->capacitorCalculator()->filaCoseno,
+    QCOMPARE(windows->capacitorCalculator()->cosineRow,
              6); // kept, and set again by the next choice
 
     click(windows->mainMenu()->capacitorButton);

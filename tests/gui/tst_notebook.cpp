@@ -111,7 +111,7 @@ void TestNotebook::pageAccelerators()
     openNotebook();
     goToPage(page == 3 ? 2 : 4);
     QTest::keyClick(windows->notebook(), Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), page);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), page);
 }
 
 // Every page has its "&Calcular"; Alt+C presses the current page's alone.
@@ -167,7 +167,7 @@ void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
 
     openNotebook();
     QVERIFY(menuLocked());
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 5);
     QCOMPARE(windows->notebook()->pos(), place);
     QCOMPARE(snapshot(), before);
     QCOMPARE(field("edN")->text(), QStringLiteral("4,18478260869565"));

@@ -13,9 +13,12 @@ enum Item { U, R, I, P };
 void chooseFormula(int formula)
 {
     select("RadioGroup1", R);
-    QTest::mouseClick(formula == 1 ? windows->notebook()->chk1 : windows->notebook()->chk2,
+    QTest::mouseClick(formula == 1 ? windows->notebook()->ohmPage()->ohmsLawFormula
+                                   : windows->notebook()->ohmPage()->conductorFormula,
                       Qt::LeftButton);
-    QVERIFY((formula == 1 ? windows->notebook()->chk1 : windows->notebook()->chk2)->isChecked());
+    QVERIFY((formula == 1 ? windows->notebook()->ohmPage()->ohmsLawFormula
+                          : windows->notebook()->ohmPage()->conductorFormula)
+                ->isChecked());
 }
 
 // Selects the item, and for R the formula (1 or 2).
@@ -61,7 +64,7 @@ private Q_SLOTS:
 
 void TestOhmPage::startsSeekingU()
 {
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
     QCOMPARE(group("RadioGroup1")->itemIndex(), int(U));
     QCOMPARE(tk::fontColour(label("lblU")), tk::Red);
     QVERIFY(!field("EdU")->isEnabled());
@@ -69,8 +72,8 @@ void TestOhmPage::startsSeekingU()
     QCOMPARE(label("Label2")->text(), QStringLiteral("X"));
     for (const QString &name : kSecondRow + QStringList{"chk1", "chk2"})
         QVERIFY2(!find(name)->isVisible(), qPrintable(name));
-    QVERIFY(windows->notebook()->chk1->isChecked());
-    QCOMPARE(windows->notebook()->chk1->size(), QSize(17, 9));
+    QVERIFY(windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
+    QCOMPARE(windows->notebook()->ohmPage()->ohmsLawFormula->size(), QSize(17, 9));
     QCOMPARE(label("lblp")->text(), QStringLiteral("þ  X"));
     for (const char *name : {"EdU", "EdR", "EdI"})
         QCOMPARE(field(name)->text(), QString());
@@ -143,8 +146,8 @@ void TestOhmPage::arrangements()
     QCOMPARE(label("Label2")->isEnabled(), firstRowEnabled);
 
     const bool secondRow = item == R;
-    QCOMPARE(windows->notebook()->chk1->isVisible(), secondRow);
-    QCOMPARE(windows->notebook()->chk2->isVisible(), secondRow);
+    QCOMPARE(windows->notebook()->ohmPage()->ohmsLawFormula->isVisible(), secondRow);
+    QCOMPARE(windows->notebook()->ohmPage()->conductorFormula->isVisible(), secondRow);
     for (const QString &name : kSecondRow) {
         QCOMPARE(find(name)->isVisible(), secondRow);
         if (secondRow)
@@ -158,11 +161,13 @@ void TestOhmPage::formulaForRIsKept()
     select("RadioGroup1", U);
     QVERIFY(field("EdR")->isEnabled() && field("EdI")->isEnabled());
     QVERIFY(label("lblI")->isEnabled() && label("Label1")->isEnabled());
-    QVERIFY(!label("lblR2")->isVisible() && !windows->notebook()->chk2->isVisible());
+    QVERIFY(!label("lblR2")->isVisible() &&
+            !windows->notebook()->ohmPage()->conductorFormula->isVisible());
 
     // Back to R: the second formula is still chosen.
     select("RadioGroup1", R);
-    QVERIFY(windows->notebook()->chk2->isChecked() && !windows->notebook()->chk1->isChecked());
+    QVERIFY(windows->notebook()->ohmPage()->conductorFormula->isChecked() &&
+            !windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
     QVERIFY(field("EdL")->isEnabled() && field("EdS")->isEnabled());
     QVERIFY(label("lblR2")->isVisible() && label("lblR2")->isEnabled());
     QVERIFY(!field("EdU")->isEnabled() && !field("EdI")->isEnabled());
@@ -213,7 +218,7 @@ void TestOhmPage::results()
     enterAll(given);
     const QStringList othersBefore = {field("EdU")->text(), field("EdR")->text(),
                                       field("EdI")->text(), field("EdR2")->text()};
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     QCOMPARE(field(result)->text(), expected);
     // Nothing else changes: the given fields and the other row keep their text.
     const QStringList names = {"EdU", "EdR", "EdI", "EdR2"};
@@ -226,7 +231,7 @@ void TestOhmPage::powerTakesTheFieldOfR()
 {
     select("RadioGroup1", P);
     enterAll({"EdU=230", "EdI=10"});
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
     QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
     QCOMPARE(tk::fontColour(label("lblR")), tk::Red);
@@ -238,7 +243,7 @@ void TestOhmPage::powerTakesTheFieldOfR()
     QCOMPARE(tk::fontColour(label("lblR")), black());
     QVERIFY(field("EdR")->isEnabled());
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     QCOMPARE(field("EdU")->text(), QStringLiteral("23000"));
 }
 
@@ -246,13 +251,13 @@ void TestOhmPage::firstFormulaLeavesTheSecondResult()
 {
     chooseFormula(2);
     enterAll({"EdL=100", "EdS=2,5"});
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 
     chooseFormula(1);
     QVERIFY(field("EdL")->isVisible() && !field("EdL")->isEnabled());
     enterAll({"EdU=230", "EdI=10"});
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     QCOMPARE(field("EdR")->text(), QStringLiteral("23"));
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 }
@@ -280,17 +285,19 @@ void TestOhmPage::readingOrder()
     QFETCH(QString, result);
     seek(item, formula);
     enterAll({order[0] + "=2", order[1] + "=4"});
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     const QString shown = field(result)->text();
     QVERIFY(!shown.isEmpty());
 
     erase(field(order[0]));
     enter(order[1], "1.5");
-    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), notANumber(QString()));
+    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }),
+             notANumber(QString()));
     enter(order[0], "2");
-    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), notANumber("1.5"));
+    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }),
+             notANumber("1.5"));
     QCOMPARE(field(result)->text(), shown);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
     QVERIFY(windows->notebook()->isVisible());
 }
 
@@ -334,10 +341,10 @@ void TestOhmPage::calculationErrors()
     QFETCH(QString, message);
     seek(item, formula);
     enterAll(good);
-    calculate(windows->notebook()->Button1);
+    calculate(windows->notebook()->ohmPage()->calculateButton);
     const QString shown = field(result)->text();
     enterAll(bad);
-    QCOMPARE(errorOf([] { click(windows->notebook()->Button1); }), message);
+    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }), message);
     QCOMPARE(field(result)->text(), shown);
 }
 
@@ -345,20 +352,25 @@ void TestOhmPage::calculationErrors()
 void TestOhmPage::smallRadioButtons()
 {
     select("RadioGroup1", R);
-    for (tk::RadioButton *chk : {windows->notebook()->chk1, windows->notebook()->chk2}) {
+    for (tk::RadioButton *chk : {windows->notebook()->ohmPage()->ohmsLawFormula,
+                                 windows->notebook()->ohmPage()->conductorFormula}) {
         QCOMPARE(chk->height(), 9);
         QCOMPARE(chk->text(), QString());
     }
-    QTest::mouseClick(windows->notebook()->chk2, Qt::LeftButton, {}, QPoint(15, 7));
-    QVERIFY(windows->notebook()->chk2->isChecked() && !windows->notebook()->chk1->isChecked());
+    QTest::mouseClick(windows->notebook()->ohmPage()->conductorFormula, Qt::LeftButton, {},
+                      QPoint(15, 7));
+    QVERIFY(windows->notebook()->ohmPage()->conductorFormula->isChecked() &&
+            !windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
     QVERIFY(field("EdL")->isEnabled());
-    QTest::mouseClick(windows->notebook()->chk1, Qt::LeftButton, {}, QPoint(2, 1));
-    QVERIFY(windows->notebook()->chk1->isChecked() && !windows->notebook()->chk2->isChecked());
+    QTest::mouseClick(windows->notebook()->ohmPage()->ohmsLawFormula, Qt::LeftButton, {},
+                      QPoint(2, 1));
+    QVERIFY(windows->notebook()->ohmPage()->ohmsLawFormula->isChecked() &&
+            !windows->notebook()->ohmPage()->conductorFormula->isChecked());
     QVERIFY(field("EdU")->isEnabled() && !field("EdL")->isEnabled());
 
     // The indicator fits the 9 pixels: drawn across the middle row, with the
     // top row left blank (a full-size indicator would be cut there).
-    const QImage image = windows->notebook()->chk1->grab().toImage();
+    const QImage image = windows->notebook()->ohmPage()->ohmsLawFormula->grab().toImage();
     QCOMPARE(image.size(), QSize(17, 9));
     const QColor background = image.pixelColor(16, 0);
     auto rowDrawn = [&](int y) {

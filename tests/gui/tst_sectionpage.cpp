@@ -11,10 +11,13 @@ namespace {
 
 enum Sought { SeekSection, SeekDrop };
 
-QLineEdit *voltage() { return windows->notebook()->EdU5; }
-QLineEdit *drop() { return windows->notebook()->edd; }
+QLineEdit *voltage() { return windows->notebook()->sectionPage()->voltageField; }
+QLineEdit *drop() { return windows->notebook()->sectionPage()->dropField; }
 
-void leaveVoltageByTab() { QTest::keyClick(windows->notebook()->EdU5, Qt::Key_Tab); }
+void leaveVoltageByTab()
+{
+    QTest::keyClick(windows->notebook()->sectionPage()->voltageField, Qt::Key_Tab);
+}
 
 } // namespace
 
@@ -226,7 +229,7 @@ void TestSectionPage::results()
     select("rgVar4", sought);
     enterAll(given);
     const QString dropBefore = drop()->text();
-    calculate(windows->notebook()->Button5);
+    calculate(windows->notebook()->sectionPage()->calculateButton);
     QCOMPARE(field(sought == SeekSection ? "EdS2" : "edd")->text(), expected);
     QCOMPARE(voltage()->text(), QString::fromLatin1(threePhase ? "380" : "220"));
     if (sought == SeekSection)
@@ -249,7 +252,7 @@ void TestSectionPage::typedVoltageReachesTheCalculation()
     enter(voltage(), "230");
     QVERIFY(voltage()->hasFocus());
     if (how == "click") {
-        calculate(windows->notebook()->Button5);
+        calculate(windows->notebook()->sectionPage()->calculateButton);
     } else {
         QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!field("EdS2")->text().isEmpty());
@@ -276,7 +279,7 @@ void TestSectionPage::readingOrder()
     select("rgVar4", sought);
     const QStringList good = {"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"};
     enterAll(good);
-    calculate(windows->notebook()->Button5);
+    calculate(windows->notebook()->sectionPage()->calculateButton);
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     QVERIFY(!shown.isEmpty());
@@ -286,13 +289,14 @@ void TestSectionPage::readingOrder()
     if (sought == SeekSection) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), notANumber(QString()));
+        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
+                 notANumber(QString()));
         QCOMPARE(drop()->text(), QString());
         select("rgTension", 1);
         QCOMPARE(drop()->text(), QStringLiteral("11"));
     }
     for (int f = 0; f < order.size(); ++f) {
-        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }),
+        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
                  notANumber(QStringLiteral("x%1").arg(f)));
         QCOMPARE(result->text(), shown);
         enterAll(good.filter(order[f] + "="));
@@ -307,7 +311,8 @@ void TestSectionPage::emptyDropUntilComputedAgain()
     for (const QString &how : QStringList{"voltage", "percentage", "supply"}) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), notANumber(QString()));
+        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
+                 notANumber(QString()));
         if (how == "voltage") {
             voltage()->setFocus();
             leaveVoltageByTab();
@@ -317,7 +322,7 @@ void TestSectionPage::emptyDropUntilComputedAgain()
             select("rgCorriente4", 1 - group("rgCorriente4")->itemIndex());
         }
         QVERIFY2(!drop()->text().isEmpty(), qPrintable(how));
-        calculate(windows->notebook()->Button5);
+        calculate(windows->notebook()->sectionPage()->calculateButton);
         QVERIFY(!field("EdS2")->text().isEmpty());
     }
 }
@@ -349,7 +354,7 @@ void TestSectionPage::calculationErrors()
     QFETCH(QString, message);
     select("rgVar4", sought);
     enterAll({"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=1"});
-    calculate(windows->notebook()->Button5);
+    calculate(windows->notebook()->sectionPage()->calculateButton);
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     if (!voltageTyped.isEmpty()) {
@@ -357,7 +362,7 @@ void TestSectionPage::calculationErrors()
         leaveVoltageByTab();
     }
     enterAll(given);
-    QCOMPARE(errorOf([] { click(windows->notebook()->Button5); }), message);
+    QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }), message);
     QCOMPARE(result->text(), shown);
 }
 
@@ -401,12 +406,12 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
 {
     QFETCH(QString, target);
     enterAll({"EdL2=100", "edI5=10", "edcos=1"});
-    calculate(windows->notebook()->Button5);
+    calculate(windows->notebook()->sectionPage()->calculateButton);
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     enter("edcos", "2");
     enter(voltage(), "22o");
 
-    QPushButton *calcular = windows->notebook()->Button5;
+    QPushButton *calcular = windows->notebook()->sectionPage()->calculateButton;
     QRadioButton *fivePercent = group("rgTension")->button(1);
     const std::function<void()> press = [&] {
         if (target == "Button5")
@@ -426,7 +431,7 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
     QVERIFY(!calcular->isDown());
     QVERIFY(!fivePercent->isDown());
     QCOMPARE(group("rgTension")->itemIndex(), 0);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 4);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
 
@@ -446,20 +451,20 @@ void TestSectionPage::voltageLeftByAnotherPage()
 {
     enter(voltage(), "230");
     clickTab(1);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 0);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
     QCOMPARE(drop()->text(), QStringLiteral("4,6"));
 
     goToPage(5);
     enter(voltage(), "240");
     QTest::keyClick(windows->notebook(), Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 5);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 5);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 
     goToPage(5);
     enter(voltage(), "x");
     QCOMPARE(errorOf([] { QTest::keyClick(windows->notebook(), Qt::Key_V, Qt::AltModifier); }),
              notANumber("x"));
-    QCOMPARE(windows->notebook()->TabbedNotebook1->currentIndex(), 6);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 6);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 }
 

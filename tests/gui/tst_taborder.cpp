@@ -116,7 +116,7 @@ void TestTabOrder::tabWalksTheGivenOrder()
     QWidget *w = topLevel(window);
     QVERIFY(w->isVisible());
     if (page > 0)
-        windows->notebook()->TabbedNotebook1->setCurrentIndex(page - 1);
+        windows->notebook()->tabs()->setCurrentIndex(page - 1);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
 

@@ -14,7 +14,12 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "calc/capacitors.h"
+#include "calc/fanpage.h"
 #include "calc/notebook.h"
+#include "calc/ohmpage.h"
+#include "calc/powerpage.h"
+#include "calc/pumppage.h"
+#include "calc/sectionpage.h"
 #include "core/decimal.h"
 #include "tables/busbartable.h"
 #include "tables/motortable.h"
@@ -99,11 +104,11 @@ int main(int argc, char **argv)
     windows->busbarTable()->close();
 
     shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-small"));
-    windows->capacitorCalculator()->Coseno->setCurrentIndex(0); // picks "0,40"
-    windows->capacitorCalculator()->Boton1->click();
+    windows->capacitorCalculator()->cosineList->setCurrentIndex(0); // picks "0,40"
+    windows->capacitorCalculator()->targetButtons[0]->click();
     // 123,45 kW, with the separator of the regional settings.
-    windows->capacitorCalculator()->Pot->setPlainText(trebolux::FormatDecimal(123.45L));
-    windows->capacitorCalculator()->Button2->click();
+    windows->capacitorCalculator()->powerInput->setPlainText(trebolux::FormatDecimal(123.45L));
+    windows->capacitorCalculator()->calculateButton->click();
     shoot(windows->capacitorCalculator(), QStringLiteral("capacitors-large"));
     windows->capacitorCalculator()->close();
 
@@ -111,51 +116,50 @@ int main(int argc, char **argv)
     windows->aboutWindow()->close();
 
     // The notebook: each page in each of its arrangements, with values in.
-    TForm10 *n = windows->notebook();
+    CalculationNotebook *n = windows->notebook();
     n->show();
-    n->TabbedNotebook1->setCurrentIndex(0);
-    fill({{n->EdR, "10"}, {n->EdI, "2"}});
-    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    n->tabs()->setCurrentIndex(0);
+    OhmPage *ohm = n->ohmPage();
+    fill({{ohm->resistanceField, "10"}, {ohm->currentField, "2"}});
+    QTest::mouseClick(ohm->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-ohm-U"));
-    select(n->RadioGroup1, 1);
-    fill({{n->EdU, "230"}, {n->EdI, "3"}});
-    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    select(ohm->soughtGroup, 1);
+    fill({{ohm->voltageField, "230"}, {ohm->currentField, "3"}});
+    QTest::mouseClick(ohm->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-ohm-R-first"));
-    select(n->chk2);
-    fill({{n->EdL, "100"}, {n->EdS, "2,5"}});
-    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    select(ohm->conductorFormula);
+    fill({{ohm->lengthField, "100"}, {ohm->sectionField, "2,5"}});
+    QTest::mouseClick(ohm->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-ohm-R-second"));
-    select(n->RadioGroup1, 2);
-    fill({{n->EdU, "230"}, {n->EdR, "23"}});
-    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    select(ohm->soughtGroup, 2);
+    fill({{ohm->voltageField, "230"}, {ohm->resistanceField, "23"}});
+    QTest::mouseClick(ohm->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-ohm-I"));
-    select(n->RadioGroup1, 3);
-    fill({{n->EdU, "230"}, {n->EdI, "10"}});
-    QTest::mouseClick(n->Button1, Qt::LeftButton);
+    select(ohm->soughtGroup, 3);
+    fill({{ohm->voltageField, "230"}, {ohm->currentField, "10"}});
+    QTest::mouseClick(ohm->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-ohm-P"));
 
     struct PowerShots {
         int page;
         const char *name;
-        tk::RadioGroup *supply, *quantity;
-        QLineEdit *u, *i, *factor;
-        QPushButton *button;
+        PowerPage *power;
     };
     const PowerShots powerPages[] = {
-        {1, "active", n->rgCorriente, n->rgVar, n->edU2, n->edI2, n->edfi, n->Button2},
-        {2, "reactive", n->rgCorriente2, n->rgVar2, n->edU3, n->edI3, n->edfi2, n->Button3},
-        {3, "apparent", n->rgCorriente3, n->rgVar3, n->edU4, n->edI4, nullptr, n->Button4},
+        {1, "active", n->activePowerPage()},
+        {2, "reactive", n->reactivePowerPage()},
+        {3, "apparent", n->apparentPowerPage()},
     };
     for (const PowerShots &p : powerPages) {
-        n->TabbedNotebook1->setCurrentIndex(p.page);
-        fill({{p.u, "380"}, {p.i, "10"}});
-        if (p.factor)
-            fill({{p.factor, "0,8"}});
+        n->tabs()->setCurrentIndex(p.page);
+        fill({{p.power->voltageField, "380"}, {p.power->currentField, "10"}});
+        if (p.power->factorField)
+            fill({{p.power->factorField, "0,8"}});
         for (int supply : {0, 1}) {
-            select(p.supply, supply);
+            select(p.power->supplyGroup, supply);
             for (int quantity : {0, 1}) {
-                select(p.quantity, quantity);
-                QTest::mouseClick(p.button, Qt::LeftButton);
+                select(p.power->soughtGroup, quantity);
+                QTest::mouseClick(p.power->calculateButton, Qt::LeftButton);
                 shoot(n, QStringLiteral("notebook-%1-%2-%3")
                              .arg(QLatin1String(p.name),
                                   QLatin1String(supply ? "three-phase" : "single-phase"),
@@ -164,29 +168,32 @@ int main(int argc, char **argv)
         }
     }
 
-    n->TabbedNotebook1->setCurrentIndex(4);
-    fill({{n->EdL2, "100"}, {n->edI5, "10"}, {n->edcos, "0,85"}});
-    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    n->tabs()->setCurrentIndex(4);
+    SectionPage *section = n->sectionPage();
+    fill({{section->lengthField, "100"},
+          {section->currentField, "10"},
+          {section->factorField, "0,85"}});
+    QTest::mouseClick(section->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-section-S-single-phase"));
-    select(n->rgCorriente4, 1);
-    select(n->rgTension, 1);
-    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    select(section->supplyGroup, 1);
+    select(section->percentGroup, 1);
+    QTest::mouseClick(section->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-section-S-three-phase"));
-    select(n->rgVar4, 1);
-    fill({{n->EdS2, "2,5"}});
-    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    select(section->soughtGroup, 1);
+    fill({{section->sectionField, "2,5"}});
+    QTest::mouseClick(section->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-section-drop-three-phase"));
-    select(n->rgCorriente4, 0);
-    QTest::mouseClick(n->Button5, Qt::LeftButton);
+    select(section->supplyGroup, 0);
+    QTest::mouseClick(section->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-section-drop-single-phase"));
 
-    n->TabbedNotebook1->setCurrentIndex(5);
-    fill({{n->edQ, "0,01"}, {n->edh, "20"}});
-    QTest::mouseClick(n->Button6, Qt::LeftButton);
+    n->tabs()->setCurrentIndex(5);
+    fill({{n->pumpPage()->flowField, "0,01"}, {n->pumpPage()->headField, "20"}});
+    QTest::mouseClick(n->pumpPage()->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-pump"));
-    n->TabbedNotebook1->setCurrentIndex(6);
-    fill({{n->edQ2, "10"}, {n->edH3, "30"}});
-    QTest::mouseClick(n->Button7, Qt::LeftButton);
+    n->tabs()->setCurrentIndex(6);
+    fill({{n->fanPage()->flowField, "10"}, {n->fanPage()->pressureField, "30"}});
+    QTest::mouseClick(n->fanPage()->calculateButton, Qt::LeftButton);
     shoot(n, QStringLiteral("notebook-fan"));
     n->close();
 

@@ -1,6 +1,5 @@
 #include "calc/notebook.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -12,7 +11,7 @@
 #include "calc/sectionpage.h"
 #include "toolkit/copymenu.h"
 #include "toolkit/fonts.h"
-#include "toolkit/guard.h"
+#include "toolkit/shortcutfocus.h"
 
 CalculationNotebook::CalculationNotebook()
     : Form({.name = "Form10",
@@ -57,32 +56,22 @@ CalculationNotebook::CalculationNotebook()
     m_fanPage = std::make_unique<FanPage>(page(7));
 
     // Alt+C reaches the current page's "&Calcular" alone, the others being
-    // hidden with their pages; each takes the focus first (eventFilter).
-    for (QPushButton *calculate :
-         {m_ohmPage->calculateButton, m_activePowerPage->calculateButton,
-          m_reactivePowerPage->calculateButton, m_apparentPowerPage->calculateButton,
-          m_sectionPage->calculateButton, m_pumpPage->calculateButton, m_fanPage->calculateButton})
-        calculate->installEventFilter(this);
+    // hidden with their pages. It takes the focus first, as a click does, so
+    // that the field being left runs its exit handler before the calculation
+    // (a voltage typed on "&Sección" gives its drop); so do the tabs'
+    // accelerators before the page changes. When that handler fails, the
+    // accelerator does nothing.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_ohmPage->calculateButton, m_activePowerPage->calculateButton,
+             m_reactivePowerPage->calculateButton, m_apparentPowerPage->calculateButton,
+             m_sectionPage->calculateButton, m_pumpPage->calculateButton,
+             m_fanPage->calculateButton, m_tabs->tabBar()})
+        tk::takeFocusOnShortcut(control);
 }
 
 // The calculators go before the controls they handle.
 CalculationNotebook::~CalculationNotebook() = default;
 
 QWidget *CalculationNotebook::page(int number) const { return m_tabs->widget(number - 1); }
-
-bool CalculationNotebook::eventFilter(QObject *watched, QEvent *event)
-{
-    // A "&Calcular" pressed by its accelerator takes the focus first, as a
-    // click does, so that the field being left runs its exit handler before
-    // the calculation (a voltage typed on "&Sección" gives its drop). When
-    // that handler fails, the button does not act.
-    if (event->type() == QEvent::Shortcut) {
-        const int errorsBefore = tk::errorCount();
-        static_cast<QPushButton *>(watched)->setFocus(Qt::ShortcutFocusReason);
-        if (tk::errorCount() != errorsBefore)
-            return true;
-    }
-    return tk::Form::eventFilter(watched, event);
-}
 
 void CalculationNotebook::onClose() { returnToMenu(); }

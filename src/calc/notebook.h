@@ -33,7 +33,6 @@ public:
 
 protected:
     void onClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The page of the notebook counted from 1, where its controls stand.

@@ -93,7 +93,7 @@ SectionPage::SectionPage(QWidget *page)
         {{"edI5", currentField},       Kind::Edit,   "",          {256, 152, 33, 21}},
         {{"edcos", factorField},       Kind::Edit,   "",          {352, 152, 33, 21}},
         {{"Button5", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
-        {{"edd", dropField},           Kind::Edit,   "4,4",       {184, 152, 33, 21}, Disabled},
+        {{"edd", dropField},           Kind::Edit,   "",          {184, 152, 33, 21}, Disabled},
         {{"EdU5", voltageField},       Kind::Edit,   "220",       {32, 108, 33, 21}},
     });
     // clang-format on
@@ -101,7 +101,9 @@ SectionPage::SectionPage(QWidget *page)
     on(supplyGroup, &RadioGroup::click, this, &SectionPage::onSupplyChanged);
     on(soughtGroup, &RadioGroup::click, this, &SectionPage::onSoughtChanged);
     on(percentGroup, &RadioGroup::click, this, &SectionPage::onPercentChanged);
-    on(voltageField, &EditField::exit, this, &SectionPage::onVoltageLeft);
+    voltageField->setExitHandler([this] { onVoltageLeft(); });
+    // The drop starts as 2 % of 220 V, written with the regional separator.
+    showAllowedDrop();
     on(calculateButton, &QPushButton::clicked, this, &SectionPage::calculate);
     tk::setTabOrder({supplyGroup, soughtGroup, sectionField, lengthField, currentField, factorField,
                      calculateButton, percentGroup, dropField, voltageField});

@@ -69,11 +69,12 @@ void EditField::focusOutEvent(QFocusEvent *event)
     const QPointer<QWidget> next = QApplication::focusWidget();
     if (!next || next->window() != window())
         return;
-    const int errorsBefore = errorCount();
-    Q_EMIT exit();
-    const bool failed = errorCount() != errorsBefore;
-    if (failed && event->reason() == Qt::MouseFocusReason && next)
+    if (!m_exitHandler || guarded(m_exitHandler))
+        return;
+    if (event->reason() == Qt::MouseFocusReason && next)
         new PressCanceller(next);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 } // namespace tk

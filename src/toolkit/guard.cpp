@@ -15,15 +15,8 @@ QString errorMessage(const std::exception &error)
     return trebolux::messageForBox(QString::fromUtf8(error.what()));
 }
 
-namespace {
-int errorsTaken = 0;
-} // namespace
-
-int errorCount() { return errorsTaken; }
-
 void showError(const QString &message)
 {
-    ++errorsTaken;
     if (isEnding())
         return;
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok,

@@ -12,12 +12,9 @@ namespace tk {
 // guarded(): an error it raises ends it at that point (what it changed before
 // stays changed) and is shown in a modal error box with the application title
 // as caption, the stop icon and one OK button. No exception ever reaches Qt's
-// event loop.
+// event loop. guarded() says whether the handler completed: a caller that
+// must not go on after a failed handler steers by that.
 void showError(const QString &message);
-// How many errors the central handling has taken so far: a caller that runs
-// handlers it cannot see (an event it raises) learns from it whether one of
-// them failed.
-int errorCount();
 // The text of the box for an error: its message with the full stop rule.
 QString errorMessage(const std::exception &error);
 

@@ -82,8 +82,9 @@ inline void click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// What an error box showed.
+// What an error box showed: the last one, when there were several.
 struct ErrorBox {
+    int count = 0;
     bool shown = false;
     QString title;
     QString text;
@@ -102,6 +103,7 @@ inline ErrorBox answerErrorBox(const std::function<void()> &action)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
+        ++seen.count;
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();

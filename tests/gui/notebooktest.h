@@ -101,7 +101,6 @@ inline const QString kOverflow = QStringLiteral("Floating point overflow.");
 // Runs action, which must raise exactly one error box, and returns its text.
 inline QString errorOf(const std::function<void()> &action)
 {
-    const int before = tk::errorCount();
     QWidget *active = QApplication::activeWindow();
     const guitest::ErrorBox box = guitest::answerErrorBox(action);
     // The desktop gives the activation back to the window under the box; the
@@ -111,8 +110,8 @@ inline QString errorOf(const std::function<void()> &action)
         if (!QTest::qWaitForWindowActive(active))
             return QStringLiteral("the window was not active again");
     }
-    if (tk::errorCount() != before + 1)
-        return QStringLiteral("%1 error boxes").arg(tk::errorCount() - before);
+    if (box.count != 1)
+        return QStringLiteral("%1 error boxes").arg(box.count);
     return box.shown ? box.text : QStringLiteral("no error box");
 }
 

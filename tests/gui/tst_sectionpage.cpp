@@ -366,19 +366,21 @@ void TestSectionPage::calculationErrors()
     QCOMPARE(result->text(), shown);
 }
 
-// A voltage that is not a number, on leaving the field or choosing a
-// percentage: the error, and the drop keeps its text. A new percentage
-// stays selected.
+// A voltage that is not a number, on leaving the field: the error, the drop
+// keeps its text, and the focus is back in the field with the text selected.
+// Choosing a percentage leaves the field too: the voltage is checked again
+// and the choice cancelled.
 void TestSectionPage::badVoltage()
 {
     enter(voltage(), "22o");
     QCOMPARE(errorOf(leaveVoltageByTab), notANumber("22o"));
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
-    QVERIFY(!voltage()->hasFocus());
+    QTRY_VERIFY(voltage()->hasFocus());
+    QCOMPARE(voltage()->selectedText(), QStringLiteral("22o"));
 
     QCOMPARE(errorOf([] { QTest::mouseClick(group("rgTension")->button(1), Qt::LeftButton); }),
              notANumber("22o"));
-    QCOMPARE(group("rgTension")->itemIndex(), 1);
+    QCOMPARE(group("rgTension")->itemIndex(), 0);
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
 
     enter(voltage(), "1E400");
@@ -401,7 +403,8 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt_data()
 // The voltage field's exit runs in the middle of the press that leaves it.
 // When it fails, its one error box takes the press's release, and the press
 // is cancelled: no button stays down, nothing is clicked, selected or
-// computed, the page stays. The next click acts as usual.
+// computed, the page stays. The focus is back in the field, so the same
+// press checks the voltage again; once it is a number, the press acts.
 void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
 {
     QFETCH(QString, target);
@@ -435,18 +438,23 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
 
-    // The focus has left the voltage field; the next click acts, with the
-    // drop the page shows.
-    QVERIFY(!voltage()->hasFocus());
-    const int errors = tk::errorCount();
+    QTRY_VERIFY(voltage()->hasFocus());
+    QCOMPARE(voltage()->selectedText(), QStringLiteral("22o"));
+    QCOMPARE(errorOf(press), notANumber("22o"));
+    QCOMPARE(group("rgTension")->itemIndex(), 0);
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
+    QTRY_VERIFY(voltage()->hasFocus());
+
+    enter(voltage(), "220");
     calculate(calcular);
-    QCOMPARE(tk::errorCount(), errors);
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
     QCOMPARE(field("EdS2")->text(), QStringLiteral("16,2337662337662"));
 }
 
 // Leaving the page, by its tab or its accelerator, leaves the voltage field.
-// An accelerator is no press to cancel: after the one error box the page
-// changes as asked.
+// When the voltage is no number, the page stays and the focus comes back to
+// the field: every later try to leave checks it again.
 void TestSectionPage::voltageLeftByAnotherPage()
 {
     enter(voltage(), "230");
@@ -462,10 +470,16 @@ void TestSectionPage::voltageLeftByAnotherPage()
 
     goToPage(5);
     enter(voltage(), "x");
-    QCOMPARE(errorOf([] { QTest::keyClick(windows->notebook(), Qt::Key_V, Qt::AltModifier); }),
-             notANumber("x"));
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 6);
+    const auto altV = [] { QTest::keyClick(windows->notebook(), Qt::Key_V, Qt::AltModifier); };
+    QCOMPARE(errorOf(altV), notANumber("x"));
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QTRY_VERIFY(voltage()->hasFocus());
+    QCOMPARE(errorOf([] { clickTab(7); }), notANumber("x"));
+    QTRY_VERIFY(voltage()->hasFocus());
+    QCOMPARE(errorOf(altV), notANumber("x"));
+    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
+    QTRY_VERIFY(voltage()->hasFocus());
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestSectionPage)

@@ -13,6 +13,7 @@
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
+#include "toolkit/shortcutfocus.h"
 
 using namespace guitest;
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void editExitOnlyWithinTheWindow();
     void failedExitCancelsThePressThatLeft_data();
     void failedExitCancelsThePressThatLeft();
+    void acceleratorLeavesTheFieldFirst();
     void closeRunsHandlerAndHides();
     void guardShowsErrorAndStops();
     void keypadDecimalKeyTypesTheSeparator_data();
@@ -216,14 +218,15 @@ void TestToolkit::editExitOnlyWithinTheWindow()
     Window w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QSignalSpy exits(w.edit, &tk::EditField::exit);
+    int exits = 0;
+    w.edit->setExitHandler([&] { ++exits; });
     w.edit->setFocus();
     QTest::keyClick(w.edit, Qt::Key_Tab);
-    QCOMPARE(exits.count(), 1); // by Tab, text unchanged
+    QCOMPARE(exits, 1); // by Tab, text unchanged
 
     w.edit->setFocus();
     QTest::mouseClick(w.button, Qt::LeftButton);
-    QCOMPARE(exits.count(), 2); // by a click on a button
+    QCOMPARE(exits, 2); // by a click on a button
 
     // Another window taking the focus is no exit; neither is coming back.
     w.edit->setFocus();
@@ -233,7 +236,7 @@ void TestToolkit::editExitOnlyWithinTheWindow()
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(exits.count(), 2);
+    QCOMPARE(exits, 2);
     QVERIFY(w.edit->hasFocus());
 }
 
@@ -246,7 +249,9 @@ void TestToolkit::failedExitCancelsThePressThatLeft_data()
 
 // The exit handler fails in the middle of the press that moved the focus:
 // its error box takes the release, and the press is cancelled, so the button
-// is neither left down nor clicked. The next press acts as usual.
+// is neither left down nor clicked. The focus is back in the field with its
+// text selected, so the next press checks it again, and acts once the
+// handler succeeds.
 void TestToolkit::failedExitCancelsThePressThatLeft()
 {
     QFETCH(bool, throughWindowSystem);
@@ -255,9 +260,11 @@ void TestToolkit::failedExitCancelsThePressThatLeft()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     int exits = 0;
-    connect(w.edit, &tk::EditField::exit, [&] {
+    bool valid = false;
+    w.edit->setExitHandler([&] {
         ++exits;
-        tk::guarded([] { throw std::runtime_error("'22o' is not a valid floating point value"); });
+        if (!valid)
+            throw std::runtime_error("'22o' is not a valid floating point value");
     });
     QSignalSpy clicks(w.button, &QPushButton::clicked);
     auto press = [&] {
@@ -266,19 +273,64 @@ void TestToolkit::failedExitCancelsThePressThatLeft()
         else
             QTest::mouseClick(w.button, Qt::LeftButton);
     };
+    // The desktop gives the activation back to the window under the box; the
+    // offscreen platform leaves no window active.
+    const auto answer = [&](const std::function<void()> &action) {
+        const ErrorBox box = answerErrorBox(action);
+        w.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return box;
+    };
     w.edit->setFocus();
-    const int errors = tk::errorCount();
-    const ErrorBox box = answerErrorBox(press);
-    QVERIFY(box.shown);
-    QCOMPARE(tk::errorCount(), errors + 1);
+    ErrorBox box = answer(press);
+    QCOMPARE(box.count, 1);
     QCOMPARE(exits, 1);
     QVERIFY(!w.button->isDown());
     QCOMPARE(clicks.count(), 0);
+    QTRY_VERIFY(w.edit->hasFocus());
+    QCOMPARE(w.edit->selectedText(), w.edit->text());
 
-    press();
+    box = answer(press);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(exits, 2);
+    QCOMPARE(clicks.count(), 0);
+    QTRY_VERIFY(w.edit->hasFocus());
+
+    valid = true;
+    box = answer(press);
+    QCOMPARE(box.count, 0);
+    QCOMPARE(exits, 3);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(exits, 1);
-    QCOMPARE(tk::errorCount(), errors + 1);
+    QVERIFY(w.button->hasFocus());
+}
+
+// An accelerator acts as a click: the field is left first, and when its exit
+// fails the accelerator does nothing and the field keeps the focus.
+void TestToolkit::acceleratorLeavesTheFieldFirst()
+{
+    Window w;
+    tk::takeFocusOnShortcut(w.button);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    bool valid = false;
+    w.edit->setExitHandler([&] {
+        if (!valid)
+            throw std::runtime_error("'22o' is not a valid floating point value");
+    });
+    QSignalSpy clicks(w.button, &QPushButton::clicked);
+    w.edit->setFocus();
+    const auto altB = [&] { QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier); };
+    QCOMPARE(answerErrorBox(altB).count, 1);
+    QCOMPARE(clicks.count(), 0);
+    w.activateWindow(); // as the desktop does when the box goes
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(w.edit->hasFocus());
+
+    valid = true;
+    QCOMPARE(answerErrorBox(altB).count, 0);
+    QTRY_COMPARE(clicks.count(), 1);
+    QVERIFY(w.button->hasFocus());
 }
 
 void TestToolkit::closeRunsHandlerAndHides()

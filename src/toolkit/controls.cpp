@@ -8,6 +8,7 @@
 
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/radiogroup.h"
 
 namespace tk {
@@ -28,7 +29,7 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         return label;
     }
     case Kind::Button:
-        return new QPushButton(text, parent);
+        return new PushButton(text, parent);
     case Kind::Edit: {
         auto *edit = new EditField(parent);
         edit->setText(text);

@@ -18,7 +18,7 @@ namespace tk {
 // The kinds of control the windows are made of, and the Qt class of each.
 enum class Kind {
     Label,      // QLabel, sized to its text
-    Button,     // QPushButton; "&" marks its Alt accelerator
+    Button,     // tk::PushButton (QPushButton); "&" marks its Alt accelerator
     Edit,       // tk::EditField (QLineEdit)
     List,       // tk::DropDownList (editable QComboBox)
     Output,     // read-only QLineEdit with centred text

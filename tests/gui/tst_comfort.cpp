@@ -1,0 +1,141 @@
+// What makes the windows easier to use from the keyboard and to read: Enter on
+// a button, the keypad's decimal key in every box that takes numbers, the
+// focus where the work starts, and the whole of a result that its field cuts.
+// Shown on small windows of their own and on the program's windows, reached by
+// their names.
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "guitest.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+using namespace guitest;
+
+namespace {
+
+// The program's windows, made for one test and gone after it.
+struct Program {
+    Program() { createForms(); }
+    ~Program() { destroyForms(); }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+};
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    qFatal("no window %s", name);
+}
+
+template <typename T = QWidget> T *control(const char *window, const char *name)
+{
+    auto *widget = topLevel(window)->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s of that kind in %s", name, window);
+    return widget;
+}
+
+// A window with a list, a field, a box of lines and a button.
+struct Window : tk::Form {
+    Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
+    {
+        const tk::Controls c =
+            tk::build(this, {
+                                {.name = "list",
+                                 .kind = tk::Kind::List,
+                                 .geometry = {8, 8, 60, 21},
+                                 .items = {"1", "2"}},
+                                {"edit", tk::Kind::Edit, "", {8, 40, 60, 21}},
+                                {"memo", tk::Kind::Memo, "", {8, 70, 60, 21}},
+                                {"button", tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+                            });
+        button = c.get<QPushButton>("button");
+    }
+    QPushButton *button;
+};
+
+} // namespace
+
+class TestComfort : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void enterOnTheProgramsButtons();
+};
+
+void TestComfort::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << "button" << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad Enter") << "button" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space as before") << "button" << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Return in a list") << "list" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Return in a field") << "edit" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Enter in a box of lines")
+        << "memo" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0;
+}
+
+void TestComfort::enterClicksTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    QWidget *target = w.findChild<QWidget *>(focus);
+    target->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!w.button->isDown());
+
+    // A held key clicks once: the repeats that follow the first press do not.
+    if (clicks == 1 && key != Qt::Key_Space) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(),
+                           true);
+            QApplication::sendEvent(w.button, &held);
+        }
+        QCOMPARE(clicked.count(), 1);
+    }
+}
+
+// The program's buttons are made from the same control tables: Return on a
+// menu button opens its window, the keypad's Enter on that window's "Menú"
+// returns.
+void TestComfort::enterOnTheProgramsButtons()
+{
+    Program program;
+    QWidget *menu = topLevel("Form7");
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto *motors = control<QPushButton>("Form7", "Tabla_Motores");
+    motors->setFocus();
+    QTest::keyClick(motors, Qt::Key_Return);
+    QWidget *table = topLevel("Form1");
+    QVERIFY(table->isVisible());
+    QVERIFY(!motors->isEnabled());
+
+    auto *back = control<QPushButton>("Form1", "Button1");
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!table->isVisible());
+    QVERIFY(motors->isEnabled());
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestComfort)
+#include "tst_comfort.moc"

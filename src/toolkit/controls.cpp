@@ -8,6 +8,7 @@
 
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
+#include "toolkit/memo.h"
 #include "toolkit/pushbutton.h"
 #include "toolkit/radiogroup.h"
 
@@ -48,7 +49,7 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         return box;
     }
     case Kind::Memo: {
-        auto *memo = new QPlainTextEdit(parent);
+        auto *memo = new Memo(parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setTabChangesFocus(true);

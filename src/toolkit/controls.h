@@ -22,7 +22,7 @@ enum class Kind {
     Edit,       // tk::EditField (QLineEdit)
     List,       // tk::DropDownList (editable QComboBox)
     Output,     // read-only QLineEdit with centred text
-    Memo,       // QPlainTextEdit one line high: Enter starts a new line
+    Memo,       // tk::Memo (QPlainTextEdit) one line high: Enter starts a new line
     RadioGroup, // tk::RadioGroup (QGroupBox of QRadioButtons)
     Radio,      // tk::RadioButton, a group of its own with its siblings
     Line,       // QFrame drawn as a 1-pixel black line

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include "core/decimal.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -38,6 +39,27 @@ template <typename T = QWidget> T *control(const char *window, const char *name)
     return widget;
 }
 
+// Clicks a button of the main menu and waits until the window it opens is
+// active.
+QWidget *openFromMenu(const char *button, const char *window)
+{
+    click(control<QPushButton>("Form7", button));
+    QWidget *opened = topLevel(window);
+    opened->activateWindow();
+    if (!QTest::qWaitForWindowActive(opened))
+        qFatal("%s was not made active", window);
+    return opened;
+}
+
+// The decimal separator of the regional settings, for one test.
+struct Separator {
+    explicit Separator(QChar separator) { trebolux::setDecimalSeparator(separator); }
+    ~Separator() { trebolux::setDecimalSeparator(saved); }
+    Separator(const Separator &) = delete;
+    Separator &operator=(const Separator &) = delete;
+    const QChar saved = trebolux::decimalSeparator();
+};
+
 // A window with a list, a field, a box of lines and a button.
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
@@ -67,6 +89,8 @@ private Q_SLOTS:
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void enterOnTheProgramsButtons();
+    void keypadDecimalKeyInThePowerBox_data();
+    void keypadDecimalKeyInThePowerBox();
 };
 
 void TestComfort::enterClicksTheFocusedButton_data()
@@ -135,6 +159,41 @@ void TestComfort::enterOnTheProgramsButtons()
     QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!table->isVisible());
     QVERIFY(motors->isEnabled());
+}
+
+void TestComfort::keypadDecimalKeyInThePowerBox_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("keypad point, comma locale") << QChar(u',') << int(Qt::Key_Period) << "1,5"
+                                                << "2,505";
+    QTest::newRow("keypad comma, point locale") << QChar(u'.') << int(Qt::Key_Comma) << "1.5"
+                                                << "2.505";
+}
+
+// The capacitor window's power box, the field where decimals are typed most,
+// takes the keypad's decimal key as every field does, and the power reads.
+void TestComfort::keypadDecimalKeyInThePowerBox()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    const Separator regional(separator);
+    Program program;
+    openFromMenu("Tabla_Capacitores", "Form8");
+    pick(control<QComboBox>("Form8", "Coseno"), 0);
+    click(control<QPushButton>("Form8", "Boton1"));
+    auto *power = control<QPlainTextEdit>("Form8", "Pot");
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_1);
+    QTest::keyClick(power, Qt::Key(key), Qt::KeypadModifier);
+    QTest::keyClick(power, Qt::Key_5);
+    QCOMPARE(power->toPlainText(), typed);
+    click(control<QPushButton>("Form8", "Button2"));
+    QCOMPARE(control<QLineEdit>("Form8", "Condensador")->text(), result);
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestComfort)

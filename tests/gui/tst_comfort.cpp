@@ -3,13 +3,19 @@
 // focus where the work starts, and the whole of a result that its field cuts.
 // Shown on small windows of their own and on the program's windows, reached by
 // their names.
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include "core/decimal.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/guard.h"
 
 using namespace guitest;
 
@@ -91,6 +97,7 @@ private Q_SLOTS:
     void enterOnTheProgramsButtons();
     void keypadDecimalKeyInThePowerBox_data();
     void keypadDecimalKeyInThePowerBox();
+    void qtTextsInTheUsersLanguage();
 };
 
 void TestComfort::enterClicksTheFocusedButton_data()
@@ -194,6 +201,44 @@ void TestComfort::keypadDecimalKeyInThePowerBox()
     QCOMPARE(power->toPlainText(), typed);
     click(control<QPushButton>("Form8", "Button2"));
     QCOMPARE(control<QLineEdit>("Form8", "Condensador")->text(), result);
+}
+
+// The tests run in es_AR: Qt's own texts are Spanish where Qt's translations
+// are installed. The error box keeps the program's message and names its
+// button in Spanish.
+void TestComfort::qtTextsInTheUsersLanguage()
+{
+    if (QLocale().language() != QLocale::Spanish)
+        QSKIP("the tests run in a Spanish locale");
+    const QString catalogue =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFile::exists(catalogue))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+
+    QLineEdit field(QStringLiteral("76,6666666666667"));
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(items, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                 "Seleccionar todo"}));
+
+    QString message, button;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        message = box->text();
+        button = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    tk::guarded([] { throw std::runtime_error("Floating point division by zero"); });
+    QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(button, QStringLiteral("Aceptar"));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestComfort)

@@ -8,6 +8,7 @@
 
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
+#include "toolkit/firstcontrol.h"
 #include "toolkit/memo.h"
 #include "toolkit/pushbutton.h"
 #include "toolkit/radiogroup.h"
@@ -145,6 +146,7 @@ void setTabOrder(std::initializer_list<QWidget *> order)
             chain(widget);
         }
     }
+    rememberTabOrder(order);
 }
 
 void setFontColour(QWidget *label, const QColor &colour)

@@ -80,7 +80,8 @@ Controls build(QWidget *parent, std::initializer_list<Control> table,
 void sizeLabels(QWidget *window);
 
 // Keyboard focus moves through these controls in this order; a radio group
-// stands for its items.
+// stands for its items. The first that can take the focus has it each time its
+// window is shown.
 void setTabOrder(std::initializer_list<QWidget *> order);
 
 // The colour of a label's text, as handlers change it.

@@ -10,6 +10,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/firstcontrol.h"
 #include "toolkit/guard.h"
 
 namespace tk {
@@ -88,6 +89,10 @@ void Form::showEvent(QShowEvent *event)
         }
     }
     QWidget::showEvent(event);
+    // Shown by the menu (not brought back by the window system): the work
+    // starts at the first control again.
+    if (!event->spontaneous())
+        focusFirstControl(this);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
+#include "toolkit/radiogroup.h"
 
 using namespace guitest;
 
@@ -45,16 +48,43 @@ template <typename T = QWidget> T *control(const char *window, const char *name)
     return widget;
 }
 
-// Clicks a button of the main menu and waits until the window it opens is
-// active.
+// Clicks a button of the main menu, which makes the menu active as on a
+// desktop, and waits until the window it opens is active.
 QWidget *openFromMenu(const char *button, const char *window)
 {
+    QWidget *menu = topLevel("Form7");
+    menu->activateWindow();
+    if (!QTest::qWaitForWindowActive(menu))
+        qFatal("the menu was not made active");
     click(control<QPushButton>("Form7", button));
     QWidget *opened = topLevel(window);
     opened->activateWindow();
     if (!QTest::qWaitForWindowActive(opened))
         qFatal("%s was not made active", window);
     return opened;
+}
+
+// The control that has the keyboard focus, by its name: a radio item stands
+// for its group, a list's typing field for the list.
+QString focusedControl()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(none)");
+    QWidget *parent = w->parentWidget();
+    if ((qobject_cast<QRadioButton *>(w) && qobject_cast<tk::RadioGroup *>(parent)) ||
+        (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(parent)))
+        return parent->objectName();
+    return w->objectName();
+}
+
+QTabWidget *notebook() { return control<QTabWidget>("Form10", "TabbedNotebook1"); }
+
+// Clicks the notebook's tab of a page, counted from 1.
+void clickTab(int page)
+{
+    QTabBar *tabs = notebook()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
 }
 
 // The decimal separator of the regional settings, for one test.
@@ -98,6 +128,9 @@ private Q_SLOTS:
     void keypadDecimalKeyInThePowerBox_data();
     void keypadDecimalKeyInThePowerBox();
     void qtTextsInTheUsersLanguage();
+    void focusOnTheFirstControlWhenReopened_data();
+    void focusOnTheFirstControlWhenReopened();
+    void focusStaysWhenAnOpenWindowComesBack();
 };
 
 void TestComfort::enterClicksTheFocusedButton_data()
@@ -239,6 +272,85 @@ void TestComfort::qtTextsInTheUsersLanguage()
     tk::guarded([] { throw std::runtime_error("Floating point division by zero"); });
     QCOMPARE(message, QStringLiteral("Floating point division by zero."));
     QCOMPARE(button, QStringLiteral("Aceptar"));
+}
+
+void TestComfort::focusOnTheFirstControlWhenReopened_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("workAt");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("motors, Menú") << "Tabla_Motores"
+                                  << "Form1" << 0 << "potenciakw"
+                                  << "Button1"
+                                  << "potenciahp";
+    QTest::newRow("motors, close box") << "Tabla_Motores"
+                                       << "Form1" << 0 << "termomagnetico"
+                                       << ""
+                                       << "potenciahp";
+    QTest::newRow("busbars, Menú") << "Tabla_Cables4"
+                                   << "Form6" << 0 << "barra1"
+                                   << "Button1"
+                                   << "dimension";
+    QTest::newRow("capacitors, Menú") << "Tabla_Capacitores"
+                                      << "Form8" << 0 << "Potencia"
+                                      << "Button1"
+                                      << "Coseno";
+    // The notebook keeps its page; the work starts at that page's first
+    // control, the selected item of its first group.
+    QTest::newRow("notebook, reactive power") << "Button2"
+                                              << "Form10" << 3 << "edU3"
+                                              << ""
+                                              << "rgCorriente2";
+    QTest::newRow("notebook, pump") << "Button2"
+                                    << "Form10" << 6 << "Button6"
+                                    << ""
+                                    << "edN";
+}
+
+// Each time the menu shows a window, the keyboard starts at the first control
+// of its tab order, wherever the focus was when the window was left: typing
+// goes into the first list or field, and Space does not close the window.
+void TestComfort::focusOnTheFirstControlWhenReopened()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(QString, workAt);
+    QFETCH(QString, leaveBy);
+    QFETCH(QString, first);
+    Program program;
+    const QByteArray openerName = opener.toLatin1(), windowName = window.toLatin1();
+    QWidget *w = openFromMenu(openerName.constData(), windowName.constData());
+    QTRY_COMPARE(focusedControl(), page > 1 ? QStringLiteral("RadioGroup1") : first);
+    if (page > 0)
+        clickTab(page);
+    w->findChild<QWidget *>(workAt)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedControl(), workAt);
+    if (leaveBy.isEmpty())
+        QVERIFY(w->close());
+    else
+        click(control<QPushButton>(windowName.constData(), leaveBy.toLatin1().constData()));
+    QVERIFY(!w->isVisible());
+
+    openFromMenu(openerName.constData(), windowName.constData());
+    if (page > 0)
+        QCOMPARE(notebook()->currentIndex(), page - 1);
+    QTRY_COMPARE(focusedControl(), first);
+}
+
+// A window that is open already only comes to the front when its menu button
+// is clicked again: the focus stays where the user left it.
+void TestComfort::focusStaysWhenAnOpenWindowComesBack()
+{
+    Program program;
+    openFromMenu("Button2", "Form10");
+    clickTab(2);
+    control<QLineEdit>("Form10", "edU2")->setFocus(Qt::TabFocusReason);
+    openFromMenu("Button2", "Form10");
+    QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestComfort)

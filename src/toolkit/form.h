@@ -43,6 +43,8 @@ public:
     // The main window: closing it ends the program.
     void setMainWindow(bool main) { m_main = main; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // The window's close handler; the window is hidden after it in any case.
     virtual void FormClose() {}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextOption>
 
+#include "toolkit/cuttext.h"
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
 #include "toolkit/firstcontrol.h"
@@ -115,6 +116,8 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Type
             widget->setEnabled(false);
         if (c.flags & Hidden)
             widget->hide();
+        if (auto *field = qobject_cast<QLineEdit *>(widget))
+            showCutTextAsToolTip(field);
         controls.add(widget);
     }
     return controls;

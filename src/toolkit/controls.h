@@ -72,7 +72,8 @@ private:
 
 // Builds the controls of a table on parent (a window's client area or a
 // notebook page), in the table's order. labelFont is the font of labels whose
-// row names none; other controls use the window font.
+// row names none; other controls use the window font. A field that holds a
+// result shows its text whole as its tooltip when it cuts it (cuttext.h).
 Controls build(QWidget *parent, std::initializer_list<Control> table,
                const Typeface &labelFont = WindowFont);
 

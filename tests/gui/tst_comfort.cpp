@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <memory>
 
@@ -96,6 +97,20 @@ struct Separator {
     const QChar saved = trebolux::decimalSeparator();
 };
 
+// A window of result fields 33 pixels wide, as the notebook's: one read-only,
+// one disabled, one that takes input.
+struct Results : tk::Form {
+    Results() : tk::Form({.name = "Results", .caption = "Results", .width = 200, .height = 120})
+    {
+        tk::build(this, {
+                            {"output", tk::Kind::Output, "", {8, 8, 33, 21}},
+                            {"disabled", tk::Kind::Edit, "", {8, 36, 33, 21}, tk::Disabled},
+                            {"input", tk::Kind::Edit, "", {8, 64, 33, 21}},
+                        });
+    }
+    QLineEdit *field(const QString &name) const { return findChild<QLineEdit *>(name); }
+};
+
 // A window with a list, a field, a box of lines and a button.
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
@@ -131,6 +146,10 @@ private Q_SLOTS:
     void focusOnTheFirstControlWhenReopened_data();
     void focusOnTheFirstControlWhenReopened();
     void focusStaysWhenAnOpenWindowComesBack();
+    void cutResultShowsItsWholeText_data();
+    void cutResultShowsItsWholeText();
+    void cutResultTipFollowsTheField();
+    void cutResultInTheNotebook();
 };
 
 void TestComfort::enterClicksTheFocusedButton_data()
@@ -351,6 +370,106 @@ void TestComfort::focusStaysWhenAnOpenWindowComesBack()
     control<QLineEdit>("Form10", "edU2")->setFocus(Qt::TabFocusReason);
     openFromMenu("Button2", "Form10");
     QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
+}
+
+void TestComfort::cutResultShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    const QString cut = QStringLiteral("76,6666666666667");
+    QTest::newRow("read-only, cut") << "output" << cut << cut;
+    QTest::newRow("disabled, cut") << "disabled" << cut << cut;
+    QTest::newRow("read-only, whole") << "output"
+                                      << "23"
+                                      << "";
+    QTest::newRow("disabled, whole") << "disabled"
+                                     << "0,5"
+                                     << "";
+    QTest::newRow("input, cut") << "input" << cut << "";
+    QTest::newRow("empty") << "output"
+                           << ""
+                           << "";
+}
+
+void TestComfort::cutResultShowsItsWholeText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    Results w;
+    w.show();
+    w.field(field)->setText(text);
+    QCOMPARE(w.field(field)->toolTip(), tip);
+}
+
+// The tooltip follows the text, the field's width and font, and whether the
+// field holds a result.
+void TestComfort::cutResultTipFollowsTheField()
+{
+    Results w;
+    w.show();
+    QLineEdit *field = w.field("disabled");
+    const QString cut = QStringLiteral("76,6666666666667");
+    field->setText(cut);
+    QCOMPARE(field->toolTip(), cut);
+    field->setText(QStringLiteral("7"));
+    QCOMPARE(field->toolTip(), QString());
+    field->setText(QStringLiteral("1234567"));
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    field->resize(120, field->height());
+    QCOMPARE(field->toolTip(), QString());
+    QFont small = field->font();
+    small.setPixelSize(4);
+    field->resize(33, field->height());
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    field->setFont(small);
+    QCOMPARE(field->toolTip(), QString());
+    field->setFont(QFont());
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    field->setEnabled(true); // now it takes input
+    QCOMPARE(field->toolTip(), QString());
+    field->setReadOnly(true);
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+}
+
+// The notebook's result fields are disabled and 33 pixels wide: hovering one
+// shows the whole result; the field still shows its beginning.
+void TestComfort::cutResultInTheNotebook()
+{
+    Program program;
+    QWidget *notebook = openFromMenu("Button2", "Form10");
+    auto *sought = control<tk::RadioGroup>("Form10", "RadioGroup1");
+    QTest::mouseClick(sought->button(1), Qt::LeftButton);                       // R
+    QTest::mouseClick(control<QRadioButton>("Form10", "chk1"), Qt::LeftButton); // R = U / I
+    for (const auto &[name, text] : {std::pair{"EdU", "230"}, std::pair{"EdI", "3"}}) {
+        erase(control<QLineEdit>("Form10", name));
+        type(control<QLineEdit>("Form10", name), QString::fromLatin1(text));
+    }
+    click(control<QPushButton>("Form10", "Button1"));
+    auto *result = control<QLineEdit>("Form10", "EdR");
+    const QString whole = QStringLiteral("76,6666666666667");
+    QCOMPARE(result->text(), whole);
+    QVERIFY(!result->isEnabled());
+    QCOMPARE(result->width(), 33);
+    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(result->toolTip(), whole);
+
+    // The mouse rests on it.
+    const QPoint centre = result->mapTo(notebook, result->rect().center());
+    QTest::mouseMove(notebook->windowHandle(), centre - QPoint(1, 0));
+    QTest::mouseMove(notebook->windowHandle(), centre);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+
+    // A whole result has no tooltip.
+    auto *current = control<QLineEdit>("Form10", "EdI");
+    erase(current);
+    type(current, QStringLiteral("10"));
+    click(control<QPushButton>("Form10", "Button1"));
+    QCOMPARE(result->text(), QStringLiteral("23"));
+    QCOMPARE(result->toolTip(), QString());
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestComfort)

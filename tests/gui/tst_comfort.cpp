@@ -419,13 +419,14 @@ void TestComfort::cutResultTipFollowsTheField()
     QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
     field->resize(120, field->height());
     QCOMPARE(field->toolTip(), QString());
-    QFont small = field->font();
-    small.setPixelSize(4);
     field->resize(33, field->height());
     QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    const QFont usual = field->font();
+    QFont small = usual;
+    small.setPixelSize(4);
     field->setFont(small);
     QCOMPARE(field->toolTip(), QString());
-    field->setFont(QFont());
+    field->setFont(usual);
     QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
     field->setEnabled(true); // now it takes input
     QCOMPARE(field->toolTip(), QString());

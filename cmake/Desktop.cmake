@@ -36,9 +36,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared libraries the program links (Qt 6 Widgets, Gui, Core and the C++
-# runtime) come from dpkg-shlibdeps; the fonts the windows are drawn in are
+# runtime) come from dpkg-shlibdeps; the fonts the windows are drawn in and
+# Qt's translations, which give Qt's own texts in the user's language, are
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_PACKAGE_EXECUTABLES trebolux Trebolux)
 include(CPack)

@@ -7,6 +7,7 @@
 #include "core/decimal.h"
 #include "toolkit/fonts.h"
 #include "toolkit/style.h"
+#include "toolkit/translations.h"
 
 namespace tk {
 
@@ -22,6 +23,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     installFontSubstitutes();
     setFont(tk::font(WindowFont));
     trebolux::readDecimalSeparator();
+    installQtTranslations(this);
 }
 
 Application::~Application() = default;

@@ -6,8 +6,9 @@ namespace tk {
 
 // The application object: one look for every window (the Fusion style and
 // its palette, the classic font families mapped to installed ones, the same
-// icon on every window), the decimal separator re-read when the system's
-// regional settings change, and an end that does not wait for the windows.
+// icon on every window), Qt's own texts in the user's language, the decimal
+// separator re-read when the system's regional settings change, and an end
+// that does not wait for the windows.
 class Application : public QApplication
 {
     Q_OBJECT

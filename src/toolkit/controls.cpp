@@ -9,8 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/cuttext.h"
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
+#include "toolkit/firstcontrol.h"
+#include "toolkit/memo.h"
+#include "toolkit/pushbutton.h"
 #include "toolkit/radiogroup.h"
 
 namespace tk {
@@ -55,7 +59,7 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         return label;
     }
     case Kind::Button:
-        return new QPushButton(text, parent);
+        return new PushButton(text, parent);
     case Kind::Edit: {
         auto *edit = new EditField(parent);
         edit->setText(text);
@@ -74,7 +78,7 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         return box;
     }
     case Kind::Memo: {
-        auto *memo = new QPlainTextEdit(parent);
+        auto *memo = new Memo(parent);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setTabChangesFocus(true);
@@ -142,6 +146,8 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Type
             widget->setEnabled(false);
         if (c.flags & Hidden)
             widget->hide();
+        if (auto *field = qobject_cast<QLineEdit *>(widget))
+            showCutTextAsToolTip(field);
         controls.add(widget);
     }
     return controls;
@@ -194,6 +200,7 @@ void setTabOrder(std::initializer_list<QWidget *> order)
             chain(widget);
         }
     }
+    rememberTabOrder(order);
 }
 
 void setFontColour(QWidget *label, const QColor &colour)

@@ -18,11 +18,11 @@ namespace tk {
 // The kinds of control the windows are made of, and the Qt class of each.
 enum class Kind {
     Label,      // QLabel, sized to its text
-    Button,     // QPushButton; "&" marks its Alt accelerator
+    Button,     // tk::PushButton (QPushButton); "&" marks its Alt accelerator
     Edit,       // tk::EditField (QLineEdit)
     List,       // tk::DropDownList (editable QComboBox)
     Output,     // read-only QLineEdit with centred text
-    Memo,       // QPlainTextEdit one line high: Enter starts a new line
+    Memo,       // tk::Memo (QPlainTextEdit) one line high: Enter starts a new line
     RadioGroup, // tk::RadioGroup (QGroupBox of QRadioButtons)
     Radio,      // tk::RadioButton, a group of its own with its siblings
     Line,       // QFrame drawn as a 1-pixel black line
@@ -104,7 +104,8 @@ private:
 // notebook page), in the table's order, and binds the members the rows name.
 // labelFont is the font of labels whose row names none; other controls use
 // the window font. A row whose member is not of its control's class throws
-// std::logic_error: the table and the code disagree.
+// std::logic_error: the table and the code disagree. A field that holds a
+// result shows its text whole as its tooltip when it cuts it (cuttext.h).
 Controls build(QWidget *parent, std::initializer_list<Control> table,
                const Typeface &labelFont = WindowFont);
 
@@ -126,7 +127,8 @@ void nameControls(QWidget *parent, std::initializer_list<LabelledBy> names);
 void sizeLabels(QWidget *window);
 
 // Keyboard focus moves through these controls in this order; a radio group
-// stands for its items.
+// stands for its items. The first that can take the focus has it each time its
+// window is shown.
 void setTabOrder(std::initializer_list<QWidget *> order);
 
 // The colour of a label's text, as handlers change it.

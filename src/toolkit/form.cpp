@@ -10,6 +10,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/firstcontrol.h"
 #include "toolkit/guard.h"
 
 namespace tk {
@@ -72,22 +73,35 @@ void Form::setOuterSize(int width, int height)
     resize(width - kFrameWidth, height - kFrameHeight);
 }
 
+void Form::setVisible(bool visible)
+{
+    // Centred on the screen at the size it has when first shown; from then
+    // on it stays where the user leaves it. The window is placed before the
+    // window system first has it, so that the place is that of its outer
+    // frame, as a stated place is; placed later, before the window system
+    // has told the frame's size, it would be the place of the client area.
+    if (visible && m_centre) {
+        m_centre = false;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.x() + (area.width() - outerWidth()) / 2,
+                 area.y() + (area.height() - outerHeight()) / 2);
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
         m_shown = true;
         sizeLabels(this);
-        // Centred on the screen at the size it has when first shown; from
-        // then on it stays where the user leaves it.
-        if (m_centre) {
-            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                move(area.x() + (area.width() - outerWidth()) / 2,
-                     area.y() + (area.height() - outerHeight()) / 2);
-            }
-        }
     }
     QWidget::showEvent(event);
+    // Shown by the menu (not brought back by the window system): the work
+    // starts at the first control again.
+    if (!event->spontaneous())
+        focusFirstControl(this);
 }
 
 void Form::returnToMenu()

@@ -21,8 +21,10 @@ struct WindowLook {
 
 // A top-level window of the program. It is created once, hidden, and lives
 // until the program ends: the menu shows it by making it visible and its
-// return paths hide it again (returnToMenu). Closing it runs its close handler
-// and hides it; closing the main window ends the program at once.
+// return paths hide it again (returnToMenu). Each time it is shown, the focus
+// is on the first control of its tab order (see firstcontrol.h). Closing it
+// runs its close handler and hides it; closing the main window ends the
+// program at once.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
 
     // The main window: closing it ends the program.
     void setMainWindow(bool main) { m_main = main; }
+
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // The user left the window for the menu; the window is hidden already.

@@ -1,0 +1,62 @@
+#include "toolkit/firstcontrol.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <climits>
+
+#include "toolkit/radiogroup.h"
+
+namespace tk {
+
+namespace {
+
+// A control's place in the tab order of its window or page, from 0.
+constexpr char kTabPlace[] = "tkTabPlace";
+
+// The widget that Tab stops at for a control of the order: a radio group
+// stands for the item that takes Tab, its selected or its first one.
+QWidget *tabStop(QWidget *control)
+{
+    auto *group = qobject_cast<RadioGroup *>(control);
+    if (!group)
+        return control;
+    for (int i = 0; i < group->count(); ++i)
+        if (group->button(i)->focusPolicy() & Qt::TabFocus)
+            return group->button(i);
+    return nullptr;
+}
+
+} // namespace
+
+void rememberTabOrder(std::initializer_list<QWidget *> order)
+{
+    int place = 0;
+    for (QWidget *control : order)
+        control->setProperty(kTabPlace, place++);
+}
+
+void focusFirstControl(QWidget *window)
+{
+    // The controls of the pages a notebook does not show are hidden with
+    // their page, so only the current page's order counts.
+    QWidget *first = nullptr;
+    int firstPlace = INT_MAX;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QVariant place = control->property(kTabPlace);
+        if (!place.isValid() || place.toInt() >= firstPlace)
+            continue;
+        QWidget *stop = tabStop(control);
+        if (!stop || !stop->isEnabled() || !stop->isVisibleTo(window) ||
+            !(stop->focusPolicy() & Qt::TabFocus))
+            continue;
+        first = stop;
+        firstPlace = place.toInt();
+    }
+    // The window is not active yet as it is shown: this only chooses the
+    // control that its activation focuses, and no field is left.
+    if (first)
+        first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace tk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace tk {
+
+// Where the work in a window starts: the first control of its tab order, or
+// for a notebook the first of its current page's, that is shown and enabled
+// (a radio group stands for the item that Tab reaches in it).
+
+// Remembers the tab order given to a window or a notebook page; setTabOrder
+// calls it.
+void rememberTabOrder(std::initializer_list<QWidget *> order);
+
+// Puts the focus on that control; the window's next activation gives it the
+// keyboard. Nothing changes when no tab order was given.
+void focusFirstControl(QWidget *window);
+
+} // namespace tk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tk {
+
+// The windows' push button: when it has the focus, Return and the keypad's
+// Enter click it, as Space does. Space presses it as the key goes down and
+// clicks as it comes up; Enter clicks at once. A held Enter clicks once.
+class PushButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit PushButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace tk

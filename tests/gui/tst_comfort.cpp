@@ -1,0 +1,469 @@
+// What makes the windows easier to use from the keyboard and to read: Enter on
+// a button, the keypad's decimal key in every box that takes numbers, the
+// focus where the work starts, and the whole of a result that its field cuts.
+// Shown on small windows of their own and on the program's windows, reached by
+// their names.
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+
+#include <memory>
+
+#include "core/decimal.h"
+#include "guitest.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/guard.h"
+#include "toolkit/radiogroup.h"
+
+using namespace guitest;
+
+namespace {
+
+QWidget *windowNamed(const char *name)
+{
+    QWidget *window = topLevel(QLatin1String(name));
+    if (!window)
+        qFatal("no window %s", name);
+    return window;
+}
+
+template <typename T = QWidget> T *control(const char *window, const char *name)
+{
+    auto *widget = windowNamed(window)->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s of that kind in %s", name, window);
+    return widget;
+}
+
+// Clicks a button of the main menu, which makes the menu active as on a
+// desktop, and waits until the window it opens is active.
+QWidget *openFromMenu(const char *button, const char *window)
+{
+    QWidget *menu = windowNamed("Form7");
+    menu->activateWindow();
+    if (!QTest::qWaitForWindowActive(menu))
+        qFatal("the menu was not made active");
+    click(control<QPushButton>("Form7", button));
+    QWidget *opened = windowNamed(window);
+    opened->activateWindow();
+    if (!QTest::qWaitForWindowActive(opened))
+        qFatal("%s was not made active", window);
+    return opened;
+}
+
+// The control that has the keyboard focus, by its name: a radio item stands
+// for its group, a list's typing field for the list.
+QString focusedControl()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(none)");
+    QWidget *parent = w->parentWidget();
+    if ((qobject_cast<QRadioButton *>(w) && qobject_cast<tk::RadioGroup *>(parent)) ||
+        (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(parent)))
+        return parent->objectName();
+    return w->objectName();
+}
+
+QTabWidget *notebook() { return control<QTabWidget>("Form10", "TabbedNotebook1"); }
+
+// Clicks the notebook's tab of a page, counted from 1.
+void clickTab(int page)
+{
+    QTabBar *tabs = notebook()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
+}
+
+// The decimal separator of the regional settings, for one test.
+struct Separator {
+    explicit Separator(QChar separator) { trebolux::setDecimalSeparator(separator); }
+    ~Separator() { trebolux::setDecimalSeparator(saved); }
+    Separator(const Separator &) = delete;
+    Separator &operator=(const Separator &) = delete;
+    const QChar saved = trebolux::decimalSeparator();
+};
+
+// A window of result fields 33 pixels wide, as the notebook's: one read-only,
+// one disabled, one that takes input.
+struct Results : tk::Form {
+    Results() : tk::Form({.name = "Results", .caption = "Results", .width = 200, .height = 120})
+    {
+        tk::build(this, {
+                            {"output", tk::Kind::Output, "", {8, 8, 33, 21}},
+                            {"disabled", tk::Kind::Edit, "", {8, 36, 33, 21}, tk::Disabled},
+                            {"input", tk::Kind::Edit, "", {8, 64, 33, 21}},
+                        });
+    }
+    QLineEdit *field(const QString &name) const { return findChild<QLineEdit *>(name); }
+};
+
+// A window with a list, a field, a box of lines and a button.
+struct Window : tk::Form {
+    Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
+    {
+        const tk::Controls c =
+            tk::build(this, {
+                                {.name = "list",
+                                 .kind = tk::Kind::List,
+                                 .geometry = {8, 8, 60, 21},
+                                 .items = {"1", "2"}},
+                                {"edit", tk::Kind::Edit, "", {8, 40, 60, 21}},
+                                {"memo", tk::Kind::Memo, "", {8, 70, 60, 21}},
+                                {"button", tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+                            });
+        button = c.get<QPushButton>("button");
+    }
+    QPushButton *button;
+};
+
+} // namespace
+
+class TestComfort : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void enterOnTheProgramsButtons();
+    void keypadDecimalKeyInThePowerBox_data();
+    void keypadDecimalKeyInThePowerBox();
+    void qtTextsInTheUsersLanguage();
+    void focusOnTheFirstControlWhenReopened_data();
+    void focusOnTheFirstControlWhenReopened();
+    void focusStaysWhenAnOpenWindowComesBack();
+    void cutResultShowsItsWholeText_data();
+    void cutResultShowsItsWholeText();
+    void cutResultTipFollowsTheField();
+    void cutResultInTheNotebook();
+};
+
+void TestComfort::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << "button" << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad Enter") << "button" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space as before") << "button" << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Return in a list") << "list" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Return in a field") << "edit" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+    QTest::newRow("Enter in a box of lines")
+        << "memo" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0;
+}
+
+void TestComfort::enterClicksTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    Window w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    QWidget *target = w.findChild<QWidget *>(focus);
+    target->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!w.button->isDown());
+
+    // A held key clicks once: the repeats that follow the first press do not.
+    if (clicks == 1 && key != Qt::Key_Space) {
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(),
+                           true);
+            QApplication::sendEvent(w.button, &held);
+        }
+        QCOMPARE(clicked.count(), 1);
+    }
+}
+
+// The program's buttons are made from the same control tables: Return on a
+// menu button opens its window, the keypad's Enter on that window's "Menú"
+// returns.
+void TestComfort::enterOnTheProgramsButtons()
+{
+    const Windows program; // the program's windows, for this test alone
+    QWidget *menu = windowNamed("Form7");
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto *motors = control<QPushButton>("Form7", "Tabla_Motores");
+    motors->setFocus();
+    QTest::keyClick(motors, Qt::Key_Return);
+    QWidget *table = windowNamed("Form1");
+    QVERIFY(table->isVisible());
+    QVERIFY(!motors->isEnabled());
+
+    auto *back = control<QPushButton>("Form1", "Button1");
+    table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!table->isVisible());
+    QVERIFY(motors->isEnabled());
+}
+
+void TestComfort::keypadDecimalKeyInThePowerBox_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("keypad point, comma locale") << QChar(u',') << int(Qt::Key_Period) << "1,5"
+                                                << "2,505";
+    QTest::newRow("keypad comma, point locale") << QChar(u'.') << int(Qt::Key_Comma) << "1.5"
+                                                << "2.505";
+}
+
+// The capacitor window's power box, the field where decimals are typed most,
+// takes the keypad's decimal key as every field does, and the power reads.
+void TestComfort::keypadDecimalKeyInThePowerBox()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    const Separator regional(separator);
+    const Windows program; // the program's windows, for this test alone
+    openFromMenu("Tabla_Capacitores", "Form8");
+    pick(control<QComboBox>("Form8", "Coseno"), 0);
+    click(control<QPushButton>("Form8", "Boton1"));
+    auto *power = control<QPlainTextEdit>("Form8", "Pot");
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_1);
+    QTest::keyClick(power, Qt::Key(key), Qt::KeypadModifier);
+    QTest::keyClick(power, Qt::Key_5);
+    QCOMPARE(power->toPlainText(), typed);
+    click(control<QPushButton>("Form8", "Button2"));
+    QCOMPARE(control<QLineEdit>("Form8", "Condensador")->text(), result);
+}
+
+// The tests run in es_AR: Qt's own texts are Spanish where Qt's translations
+// are installed. The error box keeps the program's message and names its
+// button in Spanish.
+void TestComfort::qtTextsInTheUsersLanguage()
+{
+    if (QLocale().language() != QLocale::Spanish)
+        QSKIP("the tests run in a Spanish locale");
+    const QString catalogue =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFile::exists(catalogue))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+
+    QLineEdit field(QStringLiteral("76,6666666666667"));
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(items, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                 "Seleccionar todo"}));
+
+    QString message, button;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        message = box->text();
+        button = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    tk::guarded([] { throw std::runtime_error("Floating point division by zero"); });
+    QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(button, QStringLiteral("Aceptar"));
+}
+
+void TestComfort::focusOnTheFirstControlWhenReopened_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("workAt");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("motors, Menú") << "Tabla_Motores"
+                                  << "Form1" << 0 << "potenciakw"
+                                  << "Button1"
+                                  << "potenciahp";
+    QTest::newRow("motors, close box") << "Tabla_Motores"
+                                       << "Form1" << 0 << "termomagnetico"
+                                       << ""
+                                       << "potenciahp";
+    QTest::newRow("busbars, Menú") << "Tabla_Cables4"
+                                   << "Form6" << 0 << "barra1"
+                                   << "Button1"
+                                   << "dimension";
+    QTest::newRow("capacitors, Menú") << "Tabla_Capacitores"
+                                      << "Form8" << 0 << "Potencia"
+                                      << "Button1"
+                                      << "Coseno";
+    // The notebook keeps its page; the work starts at that page's first
+    // control, the selected item of its first group.
+    QTest::newRow("notebook, reactive power") << "Button2"
+                                              << "Form10" << 3 << "edU3"
+                                              << ""
+                                              << "rgCorriente2";
+    QTest::newRow("notebook, pump") << "Button2"
+                                    << "Form10" << 6 << "Button6"
+                                    << ""
+                                    << "edN";
+}
+
+// Each time the menu shows a window, the keyboard starts at the first control
+// of its tab order, wherever the focus was when the window was left: typing
+// goes into the first list or field, and Space does not close the window.
+void TestComfort::focusOnTheFirstControlWhenReopened()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(QString, workAt);
+    QFETCH(QString, leaveBy);
+    QFETCH(QString, first);
+    const Windows program; // the program's windows, for this test alone
+    const QByteArray openerName = opener.toLatin1(), windowName = window.toLatin1();
+    QWidget *w = openFromMenu(openerName.constData(), windowName.constData());
+    QTRY_COMPARE(focusedControl(), page > 1 ? QStringLiteral("RadioGroup1") : first);
+    if (page > 0)
+        clickTab(page);
+    w->findChild<QWidget *>(workAt)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedControl(), workAt);
+    if (leaveBy.isEmpty())
+        QVERIFY(w->close());
+    else
+        click(control<QPushButton>(windowName.constData(), leaveBy.toLatin1().constData()));
+    QVERIFY(!w->isVisible());
+
+    openFromMenu(openerName.constData(), windowName.constData());
+    if (page > 0)
+        QCOMPARE(notebook()->currentIndex(), page - 1);
+    QTRY_COMPARE(focusedControl(), first);
+}
+
+// A window that is open already only comes to the front when its menu button
+// is clicked again: the focus stays where the user left it.
+void TestComfort::focusStaysWhenAnOpenWindowComesBack()
+{
+    const Windows program; // the program's windows, for this test alone
+    openFromMenu("Button2", "Form10");
+    clickTab(2);
+    control<QLineEdit>("Form10", "edU2")->setFocus(Qt::TabFocusReason);
+    openFromMenu("Button2", "Form10");
+    QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
+}
+
+void TestComfort::cutResultShowsItsWholeText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    const QString cut = QStringLiteral("76,6666666666667");
+    QTest::newRow("read-only, cut") << "output" << cut << cut;
+    QTest::newRow("disabled, cut") << "disabled" << cut << cut;
+    QTest::newRow("read-only, whole") << "output"
+                                      << "23"
+                                      << "";
+    QTest::newRow("disabled, whole") << "disabled"
+                                     << "0,5"
+                                     << "";
+    QTest::newRow("input, cut") << "input" << cut << "";
+    QTest::newRow("empty") << "output"
+                           << ""
+                           << "";
+}
+
+void TestComfort::cutResultShowsItsWholeText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    Results w;
+    w.show();
+    w.field(field)->setText(text);
+    QCOMPARE(w.field(field)->toolTip(), tip);
+}
+
+// The tooltip follows the text, the field's width and font, and whether the
+// field holds a result.
+void TestComfort::cutResultTipFollowsTheField()
+{
+    Results w;
+    w.show();
+    QLineEdit *field = w.field("disabled");
+    const QString cut = QStringLiteral("76,6666666666667");
+    field->setText(cut);
+    QCOMPARE(field->toolTip(), cut);
+    field->setText(QStringLiteral("7"));
+    QCOMPARE(field->toolTip(), QString());
+    field->setText(QStringLiteral("1234567"));
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    field->resize(120, field->height());
+    QCOMPARE(field->toolTip(), QString());
+    field->resize(33, field->height());
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    const QFont usual = field->font();
+    QFont small = usual;
+    small.setPixelSize(4);
+    field->setFont(small);
+    QCOMPARE(field->toolTip(), QString());
+    field->setFont(usual);
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+    field->setEnabled(true); // now it takes input
+    QCOMPARE(field->toolTip(), QString());
+    field->setReadOnly(true);
+    QCOMPARE(field->toolTip(), QStringLiteral("1234567"));
+}
+
+// The notebook's result fields are disabled and 33 pixels wide: hovering one
+// shows the whole result; the field still shows its beginning.
+void TestComfort::cutResultInTheNotebook()
+{
+    const Windows program; // the program's windows, for this test alone
+    QWidget *notebook = openFromMenu("Button2", "Form10");
+    auto *sought = control<tk::RadioGroup>("Form10", "RadioGroup1");
+    QTest::mouseClick(sought->button(1), Qt::LeftButton);                       // R
+    QTest::mouseClick(control<QRadioButton>("Form10", "chk1"), Qt::LeftButton); // R = U / I
+    for (const auto &[name, text] : {std::pair{"EdU", "230"}, std::pair{"EdI", "3"}}) {
+        erase(control<QLineEdit>("Form10", name));
+        type(control<QLineEdit>("Form10", name), QString::fromLatin1(text));
+    }
+    click(control<QPushButton>("Form10", "Button1"));
+    auto *result = control<QLineEdit>("Form10", "EdR");
+    const QString whole = QStringLiteral("76,6666666666667");
+    QCOMPARE(result->text(), whole);
+    QVERIFY(!result->isEnabled());
+    QCOMPARE(result->width(), 33);
+    QCOMPARE(result->cursorPosition(), 0);
+    QCOMPARE(result->toolTip(), whole);
+
+    // The mouse rests on it.
+    const QPoint centre = result->mapTo(notebook, result->rect().center());
+    QTest::mouseMove(notebook->windowHandle(), centre - QPoint(1, 0));
+    QTest::mouseMove(notebook->windowHandle(), centre);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+
+    // A whole result has no tooltip.
+    auto *current = control<QLineEdit>("Form10", "EdI");
+    erase(current);
+    type(current, QStringLiteral("10"));
+    click(control<QPushButton>("Form10", "Button1"));
+    QCOMPARE(result->text(), QStringLiteral("23"));
+    QCOMPARE(result->toolTip(), QString());
+}
+
+TREBOLUX_GUI_TEST_MAIN(TestComfort)
+#include "tst_comfort.moc"

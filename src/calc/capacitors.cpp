@@ -56,6 +56,14 @@ CapacitorCalculator::CapacitorCalculator()
         {{"Condensador", capacitorBox}, Kind::Output, "",     {256, 176, 97, 21}, Hidden, &WindowFont, Red},
     }, LabelFont);
     // clang-format on
+    // clang-format off
+    nameControls(this, {
+        {"Coseno",      {"Label1", "Label2", "Label3"}},
+        {"Potencia",    {"Label4", "Label5", "Label6", "Label7"}},
+        {"Pot",         {"Label8"}, {"Label10"}},
+        {"Condensador", {"Label9"}, {"Label11"}},
+    });
+    // clang-format on
 
     on(cosineList, &DropDownList::change, this, &CapacitorCalculator::onCosineChanged);
     for (int i = 0; i < int(targetButtons.size()); ++i) {

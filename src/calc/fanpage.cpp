@@ -14,11 +14,13 @@ using calc::write;
 
 FanPage::FanPage(QWidget *page)
 {
+    // N is in HP for a flow Q in m³ per minute and a pressure H in mm of water
+    // column: K / R = 0,000218 / 0,6 is 1 / (60 s × 76 kgf·m/s per HP).
     // "edH2" is the label of H, whose field is "edH3".
     // clang-format off
     build(page, {
-        {"Label41",                    Kind::Label,  "N",         {112, 80, 8, 13}, 0, &WindowFont, Red},
-        {"Label42",                    Kind::Label,  "Q(m³/s)",   {184, 64, 35, 13}},
+        {"Label41",                    Kind::Label,  "N(HP)",     {112, 80, 30, 13}, 0, &WindowFont, Red},
+        {"Label42",                    Kind::Label,  "Q(m³/min)", {184, 64, 47, 13}},
         {"edH2",                       Kind::Label,  "H(mm)",     {248, 64, 30, 13}},
         {"Label44",                    Kind::Label,  "K",         {312, 88, 7, 13}},
         {"Label45",                    Kind::Label,  "R",         {248, 120, 8, 13}},
@@ -32,6 +34,7 @@ FanPage::FanPage(QWidget *page)
         {{"Button7", calculateButton}, Kind::Button, "&Calcular", {112, 168, 225, 25}},
     });
     // clang-format on
+    nameControls(page, {{"edN2", {"Label41"}}, {"edQ2", {"Label42"}}, {"edH3", {"edH2"}}});
 
     on(calculateButton, &QPushButton::clicked, this, &FanPage::calculate);
     tk::setTabOrder({powerField, flowField, pressureField, calculateButton});

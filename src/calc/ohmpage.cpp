@@ -83,6 +83,14 @@ OhmPage::OhmPage(QWidget *page)
         {{"chk2", conductorFormula},   Kind::Radio,  "",          {112, 160, 17, 9}, Hidden},
     });
     // clang-format on
+    nameControls(page, {
+                           {"EdU", {"lblU"}},
+                           {"EdR", {"lblR"}},
+                           {"EdI", {"lblI"}},
+                           {"EdR2", {"lblR2"}},
+                           {"EdL", {"lblL"}},
+                           {"EdS", {"lblS"}},
+                       });
 
     on(soughtGroup, &RadioGroup::click, this, &OhmPage::onSoughtChanged);
     on(ohmsLawFormula, &RadioButton::click, this, &OhmPage::onOhmsLawChosen);

@@ -99,6 +99,10 @@ void PowerPage::buildActivePage(QWidget *page)
         {{"Button2", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
     });
     // clang-format on
+    nameControls(page, {{"edP", {"lblP2"}},
+                        {"edU2", {"lblU2"}},
+                        {"edI2", {"lblI2"}},
+                        {"edfi", {"lblCos", "lblfi"}}});
     m_whenPower = kPowerAt23;
     m_whenCurrent = kCurrentAt23;
 }
@@ -129,6 +133,10 @@ void PowerPage::buildReactivePage(QWidget *page)
         {{"Button3", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
     });
     // clang-format on
+    nameControls(page, {{"edP2", {"lblP3"}},
+                        {"edU3", {"lblU3"}},
+                        {"edI3", {"lblI3"}},
+                        {"edfi2", {"Label17", "Label18"}}});
     m_whenPower = kPowerAt23;
     m_whenCurrent = kCurrentAt23;
 }
@@ -155,6 +163,7 @@ void PowerPage::buildApparentPage(QWidget *page)
         {{"Button4", calculateButton}, Kind::Button, "&Calcular", {144, 184, 177, 25}},
     });
     // clang-format on
+    nameControls(page, {{"edP3", {"lblP4"}}, {"edU4", {"lblU4"}}, {"edI4", {"lblI4"}}});
     m_whenPower = kPowerAt4;
     m_whenCurrent = kCurrentAt4;
 }

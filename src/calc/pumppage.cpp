@@ -14,9 +14,11 @@ using calc::write;
 
 PumpPage::PumpPage(QWidget *page)
 {
+    // N is in CV: 9800 N/m³ × Q m³/s × h m gives watts, 736 W make a CV, the
+    // pump's efficiency is 0,7 and 1,1 is the margin.
     // clang-format off
     build(page, {
-        {"Label23",                    Kind::Label,  "N",         {96, 80, 8, 13}, 0, &WindowFont, Red},
+        {"Label23",                    Kind::Label,  "N(CV)",     {96, 80, 30, 13}, 0, &WindowFont, Red},
         {"Label26",                    Kind::Label,  "Q(m³/s)",   {176, 64, 35, 13}},
         {"Label31",                    Kind::Label,  "h(m)",      {232, 64, 20, 13}},
         {"Label32",                    Kind::Label,  "9800",      {288, 86, 24, 13}},
@@ -35,6 +37,7 @@ PumpPage::PumpPage(QWidget *page)
         {{"Button6", calculateButton}, Kind::Button, "&Calcular", {96, 168, 265, 25}},
     });
     // clang-format on
+    nameControls(page, {{"edN", {"Label23"}}, {"edQ", {"Label26"}}, {"edh", {"Label31"}}});
 
     on(calculateButton, &QPushButton::clicked, this, &PumpPage::calculate);
     tk::setTabOrder({powerField, flowField, headField, calculateButton});

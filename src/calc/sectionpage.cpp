@@ -97,6 +97,14 @@ SectionPage::SectionPage(QWidget *page)
         {{"EdU5", voltageField},       Kind::Edit,   "220",       {32, 108, 33, 21}},
     });
     // clang-format on
+    nameControls(page, {
+                           {"EdS2", {"lblS2"}},
+                           {"edd", {"lbld"}},
+                           {"edI5", {"lblI5"}},
+                           {"EdL2", {"lblL2"}},
+                           {"edcos", {"Label28", "Label29"}},
+                           {"EdU5", {"Label21"}},
+                       });
 
     on(supplyGroup, &RadioGroup::click, this, &SectionPage::onSupplyChanged);
     on(soughtGroup, &RadioGroup::click, this, &SectionPage::onSoughtChanged);

@@ -3,8 +3,10 @@
 // caption, and the error box is an alert.
 #include <QAccessible>
 #include <QGroupBox>
+#include <QRadioButton>
 
 #include "guitest.h"
+#include "notebooktest.h"
 
 using namespace guitest;
 
@@ -28,6 +30,8 @@ private Q_SLOTS:
 
     void controlsAreCalledByTheirLabels_data();
     void controlsAreCalledByTheirLabels();
+    void namesFollowTheLetters();
+    void errorBoxIsAnAlert();
 };
 
 void TestAccessibility::controlsAreCalledByTheirLabels_data()
@@ -66,6 +70,40 @@ void TestAccessibility::controlsAreCalledByTheirLabels_data()
         {"Form6", "dimension", "Dimensiones, mm"},
         {"Form6", "barra1", "Número de Barras I, A"},
         {"Form6", "barra2", "Número de Barras II, A"},
+        {"Form8", "Coseno", "Coseno φ existente"},
+        {"Form8", "Potencia",
+         "Potencias de Condensadores en KVA por cada KW potencia activa para los siguientes "
+         "cos φ solicitados"},
+        {"Form8", "Pot", "Ingrese la Potencia, KW"},
+        {"Form8", "Condensador", "Potencia del Condensador requerida, KVA"},
+        {"Form10", "EdU", "U"},
+        {"Form10", "EdR", "R"},
+        {"Form10", "EdI", "I"},
+        {"Form10", "EdR2", "R"},
+        {"Form10", "EdL", "L"},
+        {"Form10", "EdS", "S"},
+        {"Form10", "edP", "P"},
+        {"Form10", "edU2", "U"},
+        {"Form10", "edI2", "I"},
+        {"Form10", "edfi", "cos ø"},
+        {"Form10", "edfi2", "sen ø"},
+        {"Form10", "edP3", "P"},
+        {"Form10", "EdS2", "S"},
+        {"Form10", "edd", "§"},
+        {"Form10", "edI5", "I"},
+        {"Form10", "EdL2", "L(m)"},
+        {"Form10", "edcos", "cos ø"},
+        {"Form10", "EdU5", "U(Volt)"},
+        {"Form10", "edN", "N(CV)"},
+        {"Form10", "edQ", "Q(m³/s)"},
+        {"Form10", "edh", "h(m)"},
+        {"Form10", "edN2", "N(HP)"},
+        {"Form10", "edQ2", "Q(m³/min)"},
+        {"Form10", "edH3", "H(mm)"},
+        // Radio groups by their caption.
+        {"Form10", "RadioGroup1", "Marque qué desea calcular:"},
+        {"Form10", "rgCorriente", "Corriente Alterna:"},
+        {"Form10", "rgTension", "Caída de Tensión:"},
     };
     for (const auto &r : rows)
         QTest::addRow("%s %s", r.window, r.control)
@@ -81,6 +119,44 @@ void TestAccessibility::controlsAreCalledByTheirLabels()
     auto *widget = topLevel(window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleName(widget), name);
+}
+
+// On Ohm's law the field under "R" takes P when P is sought, and is called so.
+void TestAccessibility::namesFollowTheLetters()
+{
+    notebooktest::openNotebook();
+    QWidget *resistance = notebooktest::field("EdR");
+    QCOMPARE(accessibleName(resistance), QStringLiteral("R"));
+    notebooktest::select(notebooktest::group("RadioGroup1"), 3);
+    QCOMPARE(notebooktest::label("lblR")->text(), QStringLiteral("P"));
+    QCOMPARE(accessibleName(resistance), QStringLiteral("P"));
+    notebooktest::select(notebooktest::group("RadioGroup1"), 1);
+    QCOMPARE(accessibleName(resistance), QStringLiteral("R"));
+}
+
+// The error box is an alert, which screen readers announce, with its text.
+void TestAccessibility::errorBoxIsAnAlert()
+{
+    notebooktest::openNotebook();
+    notebooktest::goToPage(6);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString text;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            role = accessible->role();
+            text = accessible->text(QAccessible::Value);
+        }
+    });
+    look.start();
+    const ErrorBox box =
+        answerErrorBox([] { click(notebooktest::find<QPushButton>(QStringLiteral("Button6"))); });
+    look.stop();
+    QCOMPARE(box.count, 1);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(text, box.text);
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestAccessibility)

@@ -44,6 +44,8 @@ private Q_SLOTS:
 
     void fractionsDrawn_data();
     void fractionsDrawn();
+    void unitsShown_data();
+    void unitsShown();
     void results_data();
     void results();
     void errors_data();
@@ -87,6 +89,38 @@ void TestPumpFanPages::fractionsDrawn()
     QCOMPARE(tk::fontColour(label(number == 6 ? "Label23" : "Label41")), tk::Red);
     QCOMPARE(label("edH2")->text(), QStringLiteral("H(mm)"));
     QCOMPARE(label("Label26")->text(), QStringLiteral("Q(m³/s)"));
+}
+
+void TestPumpFanPages::unitsShown_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("texts"); // name=text of the labels with units
+    QTest::newRow("pump: CV from m³/s and m")
+        << 6 << QStringList{"Label23=N(CV)", "Label26=Q(m³/s)", "Label31=h(m)"};
+    QTest::newRow("fan: HP from m³/min and mm of water")
+        << 7 << QStringList{"Label41=N(HP)", "Label42=Q(m³/min)", "edH2=H(mm)"};
+}
+
+// Each quantity says its unit, and the page's labels still stand clear of
+// each other and of the fields, every control where it was.
+void TestPumpFanPages::unitsShown()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, texts);
+    goToPage(number);
+    for (const QString &t : texts) {
+        const qsizetype at = t.indexOf(u'=');
+        QCOMPARE(label(t.left(at))->text(), t.mid(at + 1));
+    }
+    QWidget *page = windows->notebook()->tabs()->widget(number - 1);
+    const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *l : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
+        for (QWidget *other : controls)
+            QVERIFY2(other == l || !other->isVisible() ||
+                         !l->geometry().intersects(other->geometry()),
+                     qPrintable(l->objectName() + " overlaps " + other->objectName()));
+    }
 }
 
 void TestPumpFanPages::results_data()

@@ -1,6 +1,7 @@
 // The notebook's "Sección" page: the allowed drop from the voltage and the
 // percentage, the two quantities sought, the results, the errors, and the
 // voltage field's exit whatever moves the focus away from it.
+#include "core/decimal.h"
 #include "notebooktest.h"
 #include "toolkit/editfield.h"
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void cleanup() { windows.reset(); }
 
     void startState();
+    void firstCalculationReadsTheShownDrop();
     void dropFollowsPercentageAndSupply();
     void dropOnLeavingVoltage_data();
     void dropOnLeavingVoltage();
@@ -85,6 +87,21 @@ void TestSectionPage::startState()
         QVERIFY(percent->button(i)->sizeHint().width() <= item.width());
     }
     QCOMPARE(percent->button(0)->y(), percent->button(1)->y());
+}
+
+// The drop the page starts with is written with the regional separator, so
+// the first calculation reads it, whichever the separator (ctest runs this
+// under a point locale too).
+void TestSectionPage::firstCalculationReadsTheShownDrop()
+{
+    const QChar separator = trebolux::decimalSeparator();
+    QCOMPARE(drop()->text(), QStringLiteral("4") + separator + QStringLiteral("4"));
+    enterAll({"EdL2=100", "edI5=10", "edcos=1"});
+    const ErrorBox box =
+        answerErrorBox([] { calculate(windows->notebook()->sectionPage()->calculateButton); });
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(field("EdS2")->text(),
+             QStringLiteral("8") + separator + QStringLiteral("11688311688312"));
 }
 
 void TestSectionPage::dropFollowsPercentageAndSupply()

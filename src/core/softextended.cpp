@@ -127,16 +127,27 @@ private:
     mpfr_t m_value;
 };
 
-// The x87 rule for NaN operands: the NaN, made quiet; of two, the one with
-// the larger significand.
+// What the x87 gives for NaN operands: the NaN, made quiet; of two, the quiet
+// one, else the one with the larger significand, else the positive one.
 SoftExtended propagatedNaN(SoftExtended a, SoftExtended b)
 {
-    ExtendedBits x = a.bits();
+    const ExtendedBits x = a.bits();
     const ExtendedBits y = b.bits();
-    if (!a.isNaN() || (b.isNaN() && (y.significand | kQuietBit) > (x.significand | kQuietBit)))
-        x = y;
-    x.significand |= kQuietBit;
-    return SoftExtended::fromBits(x);
+    ExtendedBits chosen = x;
+    if (!a.isNaN()) {
+        chosen = y;
+    } else if (b.isNaN()) {
+        const bool xQuiet = (x.significand & kQuietBit) != 0;
+        const bool yQuiet = (y.significand & kQuietBit) != 0;
+        if (xQuiet != yQuiet)
+            chosen = yQuiet ? y : x;
+        else if (x.significand != y.significand)
+            chosen = y.significand > x.significand ? y : x;
+        else
+            chosen = a.signBit() ? y : x;
+    }
+    chosen.significand |= kQuietBit;
+    return SoftExtended::fromBits(chosen);
 }
 
 using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);

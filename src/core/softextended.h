@@ -29,10 +29,11 @@ struct ExtendedBits {
 // infinity, and denormals.
 //
 // The arithmetic is GNU MPFR's at precision 64 over the x87 exponent range,
-// with mpfr_subnormalize after each operation (softextended.cpp). The one
-// exception to "bit for bit" is the payload of a NaN: every NaN that an
-// operation makes is the x87's default NaN, and no value of the program is
-// ever a NaN (checkedmath.h raises an error instead).
+// with mpfr_subnormalize after each operation (softextended.cpp). NaNs follow
+// the x87 too: an invalid operation makes its default NaN, and a NaN operand
+// comes out quiet (no value of the program is ever a NaN: checkedmath.h
+// raises an error instead). The store of a NaN to double gives a quiet NaN
+// without its payload.
 //
 // Conversions from integers and doubles, comparisons and negation are exact
 // and constexpr; the arithmetic and the store to double are not constexpr.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -75,10 +76,9 @@ public:
     }
 
     // A long double value, rounded to nearest when its format is wider (the
-    // binary128 of AArch64): for values that the compiler spells, such as
-    // the literals of the tests. Exact where long double is the x87 format
-    // or double.
-    constexpr SoftExtended(long double value);
+    // binary128 of AArch64). Exact where long double is the x87 format or
+    // double. Not constexpr: Clang cannot read the sign of a zero there.
+    SoftExtended(long double value);
 
     // The value nearest to p / q, for 0 < p, q < 2^63: how the program
     // writes its constants.
@@ -229,7 +229,7 @@ constexpr SoftExtended SoftExtended::rounded(bool negative, std::uint64_t signif
     return fromBits({significand, std::uint16_t(sign | field)});
 }
 
-constexpr SoftExtended::SoftExtended(long double value)
+inline SoftExtended::SoftExtended(long double value)
 {
 #if LDBL_MANT_DIG == DBL_MANT_DIG
     *this = SoftExtended(static_cast<double>(value));
@@ -239,7 +239,7 @@ constexpr SoftExtended::SoftExtended(long double value)
             *this = fromBits({kIntegerBit | kQuietBit, 0x7FFF});
             return;
         }
-        const bool negative = __builtin_signbit(value) != 0;
+        const bool negative = std::signbit(value);
         long double x = negative ? -value : value;
         if (x == std::numeric_limits<long double>::infinity()) {
             *this = fromBits({kIntegerBit, std::uint16_t((negative ? 0x8000 : 0) | 0x7FFF)});

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void operations();
     void storeAsDouble_data();
     void storeAsDouble();
+    void fromLongDouble();
     void errorBoxTexts();
 };
 
@@ -157,6 +158,40 @@ void TestCheckedMath::storeAsDouble()
     } catch (const Error &caught) {
         QCOMPARE(caught.message(), error);
     }
+}
+
+// The software type takes the compiler's long double: exactly where it is the
+// x87 format, rounded once to nearest where it is binary128 (AArch64).
+void TestCheckedMath::fromLongDouble()
+{
+#if TREBOLUX_SOFT_EXTENDED
+    const struct {
+        const char *name;
+        long double value;
+        Extended expected;
+    } cases[] = {
+        {"0.1", 0.1L, 0.1_x},
+        {"negative zero", -0.0L, -0.0_x},
+        {"1/3", 1.0L / 3, 1.0_x / 3.0_x},
+        {"smallest denormal", 0x1p-16445L, kDenormMin},
+        // 1.5 x the smallest denormal, and 1 + 1.5 units of the 64th bit:
+        // binary128 holds them, and the ties go to the even neighbour; the
+        // x87 literals are rounded so already.
+        {"denormal tie", 0x3p-16446L, 2 * kDenormMin},
+        {"tie to even", 0x1.00000000000000018p0L, 0x1.0000000000000002p0_x},
+        {"largest value", 0x1.fffffffffffffffep16383L, kMax},
+    };
+    for (const auto &c : cases) {
+        const Extended converted = c.value;
+        QVERIFY2(
+            bitsOf(converted) == bitsOf(c.expected),
+            qPrintable(QStringLiteral("%1: %2 instead of %3")
+                           .arg(QLatin1String(c.name), QString::fromStdString(converted.describe()),
+                                QString::fromStdString(c.expected.describe()))));
+    }
+#else
+    QSKIP("Extended is the x87 long double itself");
+#endif
 }
 
 void TestCheckedMath::errorBoxTexts()

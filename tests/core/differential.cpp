@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,21 +243,27 @@ public:
         if (kind < 4)
             return typedNumber();
         if (kind < 5) {
-            static const double edges[] = {0.0,
-                                           -0.0,
-                                           5e-324,
-                                           -5e-324,
-                                           2.2250738585072014e-308,
-                                           1e308,
-                                           -1e308,
-                                           1.7976931348623157e308,
-                                           1e-300,
-                                           0.5,
-                                           1.0,
-                                           2.0,
-                                           3.0,
-                                           1e15,
-                                           1e-15};
+            static const double edges[] = {
+                std::numeric_limits<double>::infinity(),
+                -std::numeric_limits<double>::infinity(),
+                std::numeric_limits<double>::quiet_NaN(),
+                std::bit_cast<double>(0x7FF0000000000123ULL), // signalling
+                std::bit_cast<double>(0xFFF8000000000456ULL),
+                0.0,
+                -0.0,
+                5e-324,
+                -5e-324,
+                2.2250738585072014e-308,
+                1e308,
+                -1e308,
+                1.7976931348623157e308,
+                1e-300,
+                0.5,
+                1.0,
+                2.0,
+                3.0,
+                1e15,
+                1e-15};
             return edges[next() % (sizeof edges / sizeof *edges)];
         }
         double x = 0;

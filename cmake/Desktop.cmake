@@ -41,5 +41,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# CPack takes the architecture from this machine's dpkg; a cross-built program
+# is packaged for its own.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 set(CPACK_PACKAGE_EXECUTABLES trebolux Trebolux)
 include(CPack)

@@ -2,24 +2,24 @@
 
 #include "core/errors.h"
 
-#include <cmath>
-
-namespace trebolux::checked {
+namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
+namespace checked {
 
 namespace {
 
 void checkOperands(Extended a, Extended b)
 {
-    if (std::isnan(a) || std::isnan(b))
+    if (isNaN(a) || isNaN(b))
         throw InvalidOperationError();
 }
 
 // The result of an operation on non-NaN operands a and b.
 Extended checkResult(Extended result, Extended a, Extended b)
 {
-    if (std::isnan(result))
+    if (isNaN(result))
         throw InvalidOperationError();
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
+    if (isInfinite(result) && isFinite(a) && isFinite(b))
         throw OverflowError();
     return result;
 }
@@ -50,7 +50,7 @@ Extended divide(Extended a, Extended b)
     if (b == 0) {
         if (a == 0)
             throw InvalidOperationError();
-        if (std::isfinite(a))
+        if (isFinite(a))
             throw DivisionByZeroError();
     }
     return checkResult(a / b, a, b);
@@ -58,12 +58,14 @@ Extended divide(Extended a, Extended b)
 
 double toDouble(Extended x)
 {
-    if (std::isnan(x))
+    if (isNaN(x))
         throw InvalidOperationError();
     const double stored = static_cast<double>(x);
-    if (std::isinf(stored) && std::isfinite(x))
+    if (isInfinite(stored) && isFinite(x))
         throw OverflowError();
     return stored;
 }
 
-} // namespace trebolux::checked
+} // namespace checked
+} // namespace TREBOLUX_EXTENDED_ABI
+} // namespace trebolux

@@ -2,7 +2,9 @@
 
 #include "core/extended.h"
 
-namespace trebolux::checked {
+namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
+namespace checked {
 
 // Extended arithmetic that raises the errors of errors.h where the program's
 // floating-point settings make the processor raise them: invalid operation,
@@ -31,4 +33,6 @@ Extended divide(Extended a, Extended b);
 // range becomes a denormal or zero.
 double toDouble(Extended x);
 
-} // namespace trebolux::checked
+} // namespace checked
+} // namespace TREBOLUX_EXTENDED_ABI
+} // namespace trebolux

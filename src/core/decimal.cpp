@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
 
 namespace {
 
@@ -214,7 +215,7 @@ Extended powerOfTen(int n)
                     }
                 }
             }
-            powers[std::size_t(k)] = std::ldexp(static_cast<Extended>(significand), shift + k);
+            powers[std::size_t(k)] = fromParts(significand, shift + k);
             five.multiply(5);
         }
         return powers;
@@ -276,17 +277,15 @@ bool scaledTimesTwo(std::uint64_t significand, int binaryExponent, int scale, st
 // The 15-digit form of a finite positive m.
 Digits significantDigits(Extended m)
 {
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(m, &binaryExponent); // m = fraction * 2^binaryExponent
-    std::uint64_t significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    binaryExponent -= 64;
+    auto [significand, binaryExponent] = partsOf(m); // m = significand * 2^binaryExponent
     const int zeros = std::countr_zero(significand);
     significand >>= zeros;
     binaryExponent += zeros;
 
     // Find D, starting from the logarithm, which can be one off near a power
     // of ten, and the 18-digit integer m * 10^(18 - D), rounded down, times 2.
-    int exponent = static_cast<int>(std::floor(std::log10(m))) + 1;
+    const double log10m = std::log10(double(significand)) + binaryExponent * 0.30102999566398119521;
+    int exponent = static_cast<int>(std::floor(log10m)) + 1;
     std::uint64_t twice = 0;
     bool inexact = false;
     for (;;) {
@@ -427,7 +426,7 @@ Extended ParseDecimal(const QString &text)
     }
     if (negative)
         result = -result;
-    if (!std::isfinite(result))
+    if (!isFinite(result))
         throw ConversionError(text);
     return result;
 }
@@ -436,14 +435,14 @@ double ParseDecimalToDouble(const QString &text) { return checked::toDouble(Pars
 
 QString FormatDecimal(Extended x)
 {
-    if (std::isnan(x))
+    if (isNaN(x))
         return QStringLiteral("NAN");
-    if (std::isinf(x))
+    if (isInfinite(x))
         return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (x == 0)
         return QStringLiteral("0");
 
-    const auto [digits, exponent] = significantDigits(std::fabs(x));
+    const auto [digits, exponent] = significantDigits(magnitude(x));
     const QChar separator = decimalSeparator();
     QString text;
     if (x < 0)
@@ -491,4 +490,5 @@ QString CutFraction(const QString &text, int n)
     return text.left(std::max<qsizetype>(n, separator));
 }
 
+} // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
 
 // The decimal separator of every conversion between numbers and field texts:
 // one character, global to the process. It is the decimal point of the user's
@@ -82,4 +83,5 @@ QString LeftChars(const QString &text, int n);
 // rounded.
 QString CutFraction(const QString &text, int n);
 
+} // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

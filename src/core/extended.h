@@ -1,23 +1,25 @@
 #pragma once
 
+#include "core/softextended.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
-#if !defined(__x86_64__) || defined(_WIN32)
-#error "Extended arithmetic relies on the x86-64 System V ABI (x87 control word 0x037F)"
-#endif
 #if defined(__FAST_MATH__)
 #error "Extended arithmetic must round every operation: build without -ffast-math"
 #endif
 
-namespace trebolux {
-
 // The type in which every formula is evaluated: the x87 80-bit extended
-// format, 64-bit significand and 15-bit exponent.
+// format, 64-bit significand and 15-bit exponent, rounding to nearest with
+// ties to even once per operation, with denormals. It is the same format on
+// every processor, so that every result shows the same digits everywhere.
 //
-// Why plain long double arithmetic gives exactly that, one rounding to
-// nearest (ties to even) per operation:
-// - On x86-64 the System V ABI starts every process with the x87 control word
-//   0x037F: precision control 64-bit significand, rounding to nearest, all
+// On x86-64 with the System V ABI it is the processor's own: long double.
+// Why plain long double arithmetic gives exactly that:
+// - The System V ABI starts every process with the x87 control word 0x037F:
+//   precision control 64-bit significand, rounding to nearest, all
 //   exceptions masked. This program never changes the control word (it does
 //   not call fesetround, fesetenv or _FPU_SETCW), so every x87 operation on
 //   a long double rounds once to the 64-bit significand, to nearest.
@@ -31,10 +33,105 @@ namespace trebolux {
 //   checkedmath.h look at operands and results instead of at traps or status
 //   flags, which the optimiser is free to move.
 //
-// A target whose long double is another format (double on MSVC and ARM32,
-// binary128 on AArch64) would give other digits, and other x86 ABIs do not
-// guarantee a 64-bit precision control at start-up, so neither compiles.
+// Everywhere else it is SoftExtended (softextended.h), the same format in
+// software: where long double is another format (binary128 on AArch64, double
+// with MSVC and on Apple silicon), and on other x86 ABIs, which do not
+// guarantee a 64-bit precision control at start-up. The build defines
+// TREBOLUX_SOFT_EXTENDED there (cmake/Extended.cmake); it can also force it
+// on x86-64, so that the whole test suite runs against the software type.
+//
+// Everything whose meaning depends on the type lives in an inline namespace
+// named after it (x87 or soft), so that code built for one type can never be
+// linked by mistake against code built for the other, and a test can link
+// both on purpose.
+
+#if defined(TREBOLUX_SOFT_EXTENDED) && TREBOLUX_SOFT_EXTENDED
+#define TREBOLUX_EXTENDED_ABI soft
+#else
+#undef TREBOLUX_SOFT_EXTENDED
+#define TREBOLUX_SOFT_EXTENDED 0
+#define TREBOLUX_EXTENDED_ABI x87
+#if !defined(__x86_64__) || defined(_WIN32)
+#error "The x87 long double needs the x86-64 System V ABI: build with TREBOLUX_SOFT_EXTENDED"
+#endif
+#endif
+
+namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
+
+#if TREBOLUX_SOFT_EXTENDED
+
+using Extended = SoftExtended;
+
+inline bool isNaN(Extended x) { return x.isNaN(); }
+inline bool isInfinite(Extended x) { return x.isInfinite(); }
+inline bool isFinite(Extended x) { return x.isFinite(); }
+inline bool signBit(Extended x) { return x.signBit(); }
+inline Extended magnitude(Extended x) { return x.signBit() ? -x : x; }
+inline ExtendedBits bitsOf(Extended x) { return x.bits(); }
+inline Extended fromBits(ExtendedBits bits) { return Extended::fromBits(bits); }
+constexpr Extended nearestToRatio(std::uint64_t p, std::uint64_t q)
+{
+    return Extended::nearestToRatio(p, q);
+}
+
+#else
+
 using Extended = long double;
+
+inline bool isNaN(Extended x) { return std::isnan(x); }
+inline bool isInfinite(Extended x) { return std::isinf(x); }
+inline bool isFinite(Extended x) { return std::isfinite(x); }
+inline bool signBit(Extended x) { return std::signbit(x); }
+inline Extended magnitude(Extended x) { return std::fabs(x); }
+inline ExtendedBits bitsOf(Extended x)
+{
+    // Little-endian: the significand, then sign and exponent, then padding.
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char *>(&x) + 8,
+                sizeof bits.signExponent);
+    return bits;
+}
+inline Extended fromBits(ExtendedBits bits)
+{
+    Extended x = 0;
+    std::memcpy(&x, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<char *>(&x) + 8, &bits.signExponent, sizeof bits.signExponent);
+    return x;
+}
+// One division of two exact values rounds once, to the nearest value.
+constexpr Extended nearestToRatio(std::uint64_t p, std::uint64_t q)
+{
+    return static_cast<Extended>(p) / static_cast<Extended>(q);
+}
+
+#endif
+
+// A finite non-zero value as significand x 2^exponent, the significand an
+// integer of at most 64 bits (exactly 64 for a normal value).
+struct ExtendedParts {
+    std::uint64_t significand;
+    int exponent;
+};
+inline ExtendedParts partsOf(Extended x)
+{
+    const ExtendedBits bits = bitsOf(x);
+    const int field = bits.signExponent & 0x7FFF;
+    return {bits.significand, (field == 0 ? 1 : field) - 16383 - 63};
+}
+
+// significand x 2^exponent, for a result in the normal range, where it is
+// exact.
+inline Extended fromParts(std::uint64_t significand, int exponent)
+{
+#if TREBOLUX_SOFT_EXTENDED
+    const int shift = std::countl_zero(significand);
+    return fromBits({significand << shift, std::uint16_t(exponent - shift + 63 + 16383)});
+#else
+    return std::ldexp(static_cast<Extended>(significand), exponent);
+#endif
+}
 
 static_assert(std::numeric_limits<Extended>::is_iec559, "Extended must be an IEEE-style format");
 static_assert(std::numeric_limits<Extended>::radix == 2);
@@ -47,4 +144,5 @@ static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "double must be IEEE 754 binary64");
 
+} // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

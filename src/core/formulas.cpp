@@ -3,6 +3,7 @@
 #include "core/checkedmath.h"
 
 namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
 
 using checked::divide;
 using checked::multiply;
@@ -72,7 +73,7 @@ namespace {
 
 Extended lineFactor(Supply supply)
 {
-    return supply == Supply::ThreePhase ? constants::sqrt3 : 2.0L;
+    return supply == Supply::ThreePhase ? constants::sqrt3 : Extended(2);
 }
 
 // ((((rho / divisor) x m) x I) x L) x factor
@@ -121,4 +122,5 @@ double fan(double flow, double height)
     return toDouble(result);
 }
 
+} // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

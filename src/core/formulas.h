@@ -3,6 +3,7 @@
 #include "core/extended.h"
 
 namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
 
 // The formulas of the calculators. Each takes the values that its window has
 // already read from its fields (with ParseDecimalToDouble, in the window's own
@@ -16,18 +17,19 @@ namespace trebolux {
 // 1 are computed as given.
 
 namespace constants {
-// Resistivity of copper, ohm mm^2/m: the extended value nearest to 1/56.
-inline constexpr Extended rho = 1.0L / 56.0L;
-// The root of 3 as the calculators use it: the extended value nearest to
-// 1.732050808, not the true root.
-inline constexpr Extended sqrt3 = 1.732050808L;
+// Each is the extended value nearest to the number it stands for, spelt as a
+// ratio of integers so that no compiler's long double comes into it.
+// Resistivity of copper, ohm mm^2/m: 1/56.
+inline constexpr Extended rho = nearestToRatio(1, 56);
+// The root of 3 as the calculators use it: 1.732050808, not the true root.
+inline constexpr Extended sqrt3 = nearestToRatio(1732050808, 1000000000);
 // Water pump: weight of a cubic metre of water (N), and 736 x 0,7.
-inline constexpr Extended waterWeight = 9800.0L;
-inline constexpr Extended pumpDivisor = 515.2L;
-inline constexpr Extended pumpFactor = 1.1L;
+inline constexpr Extended waterWeight = 9800;
+inline constexpr Extended pumpDivisor = nearestToRatio(5152, 10);
+inline constexpr Extended pumpFactor = nearestToRatio(11, 10);
 // Fan: the constants K and R of N = Q * H * K / R.
-inline constexpr Extended fanK = 0.000218L;
-inline constexpr Extended fanR = 0.6L;
+inline constexpr Extended fanK = nearestToRatio(218, 1000000);
+inline constexpr Extended fanR = nearestToRatio(6, 10);
 } // namespace constants
 
 enum class Supply {
@@ -78,4 +80,5 @@ double pump(double flow, double head);
 // "Ventilador": N = ((Q x H) x 0.000218) / 0.6, held as a double.
 double fan(double flow, double height);
 
+} // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

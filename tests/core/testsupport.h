@@ -1,6 +1,7 @@
 #pragma once
 
-// Lets QtTest hold extended values in its data tables and print them.
+// Lets QtTest hold extended values in its data tables and print them, and
+// spells extended values the same way whichever type the core computes in.
 
 #include "core/extended.h"
 
@@ -14,8 +15,52 @@ Q_DECLARE_METATYPE(trebolux::Extended)
 namespace QTest {
 template <> inline char *toString(const trebolux::Extended &value)
 {
+#if TREBOLUX_SOFT_EXTENDED
+    return qstrdup(value.describe().c_str());
+#else
     char text[64];
     std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
     return qstrdup(text);
+#endif
 }
 } // namespace QTest
+
+namespace trebolux::inline TREBOLUX_EXTENDED_ABI {
+
+// An extended value written as a C floating literal with the suffix _x
+// (1.5_x, 1E4000_x, 0x1p-64_x): the value nearest to the literal, rounded
+// once as a compiler rounds its long double literals on x86-64, whatever the
+// type and the compiler's own long double.
+inline Extended operator""_x(const char *literal)
+{
+    return fromBits(SoftExtended::nearestToLiteral(literal).bits());
+}
+
+// The next extended value after a finite positive x, up or down.
+inline Extended nextUp(Extended x)
+{
+    ExtendedBits bits = bitsOf(x);
+    if (++bits.significand == 0) {
+        bits.significand = std::uint64_t(1) << 63;
+        ++bits.signExponent;
+    } else if ((bits.signExponent & 0x7FFF) == 0 && bits.significand == std::uint64_t(1) << 63) {
+        bits.signExponent = 1; // from the largest denormal to the smallest normal
+    }
+    return fromBits(bits);
+}
+inline Extended nextDown(Extended x)
+{
+    ExtendedBits bits = bitsOf(x);
+    if (bits.significand == std::uint64_t(1) << 63 && (bits.signExponent & 0x7FFF) > 1) {
+        bits.significand = ~std::uint64_t(0);
+        --bits.signExponent;
+    } else if (bits.significand == std::uint64_t(1) << 63) {
+        bits.signExponent = 0; // from the smallest normal to the largest denormal
+        --bits.significand;
+    } else {
+        --bits.significand;
+    }
+    return fromBits(bits);
+}
+
+} // namespace trebolux::inline TREBOLUX_EXTENDED_ABI

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void operations();
     void storeAsDouble_data();
     void storeAsDouble();
+    void fromLongDouble();
     void errorBoxTexts();
 };
 
@@ -74,39 +75,40 @@ void TestCheckedMath::operations_data()
     QTest::addColumn<QString>("error");
 
     // One rounding per operation, to the 64-bit significand.
-    QTest::newRow("1/3") << Op::Divide << 1.0L << 3.0L << 1.0L / 3.0L << QString();
-    QTest::newRow("rounded sum") << Op::Add << 1.0L << 0x1p-64L << 1.0L << QString();
+    QTest::newRow("1/3") << Op::Divide << 1.0_x << 3.0_x << 1.0_x / 3.0_x << QString();
+    QTest::newRow("rounded sum") << Op::Add << 1.0_x << 0x1p-64_x << 1.0_x << QString();
     QTest::newRow("sum beyond double precision")
-        << Op::Add << 1.0L << 0x1p-63L << 0x1.0000000000000002p0L << QString();
+        << Op::Add << 1.0_x << 0x1p-63_x << 0x1.0000000000000002p0_x << QString();
 
-    QTest::newRow("non-zero / 0") << Op::Divide << 230.0L << 0.0L << 0.0L << kDivisionByZero;
-    QTest::newRow("negative / 0") << Op::Divide << -1.0L << 0.0L << 0.0L << kDivisionByZero;
-    QTest::newRow("non-zero / -0") << Op::Divide << 1.0L << -0.0L << 0.0L << kDivisionByZero;
-    QTest::newRow("denormal / 0") << Op::Divide << kDenormMin << 0.0L << 0.0L << kDivisionByZero;
-    QTest::newRow("0 / 0") << Op::Divide << 0.0L << 0.0L << 0.0L << kInvalid;
-    QTest::newRow("-0 / 0") << Op::Divide << -0.0L << 0.0L << 0.0L << kInvalid;
-    QTest::newRow("inf / inf") << Op::Divide << kInf << kInf << 0.0L << kInvalid;
-    QTest::newRow("0 x inf") << Op::Multiply << 0.0L << kInf << 0.0L << kInvalid;
-    QTest::newRow("inf - inf") << Op::Subtract << kInf << kInf << 0.0L << kInvalid;
-    QTest::newRow("inf + -inf") << Op::Add << kInf << -kInf << 0.0L << kInvalid;
-    QTest::newRow("NaN operand") << Op::Add << kNaN << 1.0L << 0.0L << kInvalid;
-    QTest::newRow("NaN divisor") << Op::Divide << 1.0L << kNaN << 0.0L << kInvalid;
+    QTest::newRow("non-zero / 0") << Op::Divide << 230.0_x << 0.0_x << 0.0_x << kDivisionByZero;
+    QTest::newRow("negative / 0") << Op::Divide << -1.0_x << 0.0_x << 0.0_x << kDivisionByZero;
+    QTest::newRow("non-zero / -0") << Op::Divide << 1.0_x << -0.0_x << 0.0_x << kDivisionByZero;
+    QTest::newRow("denormal / 0") << Op::Divide << kDenormMin << 0.0_x << 0.0_x << kDivisionByZero;
+    QTest::newRow("0 / 0") << Op::Divide << 0.0_x << 0.0_x << 0.0_x << kInvalid;
+    QTest::newRow("-0 / 0") << Op::Divide << -0.0_x << 0.0_x << 0.0_x << kInvalid;
+    QTest::newRow("inf / inf") << Op::Divide << kInf << kInf << 0.0_x << kInvalid;
+    QTest::newRow("0 x inf") << Op::Multiply << 0.0_x << kInf << 0.0_x << kInvalid;
+    QTest::newRow("inf - inf") << Op::Subtract << kInf << kInf << 0.0_x << kInvalid;
+    QTest::newRow("inf + -inf") << Op::Add << kInf << -kInf << 0.0_x << kInvalid;
+    QTest::newRow("NaN operand") << Op::Add << kNaN << 1.0_x << 0.0_x << kInvalid;
+    QTest::newRow("NaN divisor") << Op::Divide << 1.0_x << kNaN << 0.0_x << kInvalid;
 
-    QTest::newRow("product overflows") << Op::Multiply << kMax << 2.0L << 0.0L << kOverflow;
+    QTest::newRow("product overflows") << Op::Multiply << kMax << 2.0_x << 0.0_x << kOverflow;
     QTest::newRow("negative product overflows")
-        << Op::Multiply << -1E4000L << 1E4000L << 0.0L << kOverflow;
-    QTest::newRow("sum overflows") << Op::Add << kMax << kMax << 0.0L << kOverflow;
-    QTest::newRow("difference overflows") << Op::Subtract << -kMax << kMax << 0.0L << kOverflow;
-    QTest::newRow("quotient overflows") << Op::Divide << 1E4000L << 1E-4000L << 0.0L << kOverflow;
+        << Op::Multiply << -1E4000_x << 1E4000_x << 0.0_x << kOverflow;
+    QTest::newRow("sum overflows") << Op::Add << kMax << kMax << 0.0_x << kOverflow;
+    QTest::newRow("difference overflows") << Op::Subtract << -kMax << kMax << 0.0_x << kOverflow;
+    QTest::newRow("quotient overflows")
+        << Op::Divide << 1E4000_x << 1E-4000_x << 0.0_x << kOverflow;
     QTest::newRow("largest value, no overflow")
-        << Op::Multiply << kMax << 1.0L << kMax << QString();
+        << Op::Multiply << kMax << 1.0_x << kMax << QString();
     QTest::newRow("far beyond the double range")
-        << Op::Multiply << 1E300L << 1E300L << 1E600L << QString();
+        << Op::Multiply << 1E300_x << 1E300_x << 1E600_x << QString();
 
     QTest::newRow("underflow to denormal")
-        << Op::Multiply << kNormMin << 0.5L << kNormMin / 2 << QString();
-    QTest::newRow("underflow to zero") << Op::Divide << kDenormMin << 4.0L << 0.0L << QString();
-    QTest::newRow("tiny product") << Op::Multiply << 1E-3000L << 1E-3000L << 0.0L << QString();
+        << Op::Multiply << kNormMin << 0.5_x << kNormMin / 2 << QString();
+    QTest::newRow("underflow to zero") << Op::Divide << kDenormMin << 4.0_x << 0.0_x << QString();
+    QTest::newRow("tiny product") << Op::Multiply << 1E-3000_x << 1E-3000_x << 0.0_x << QString();
 }
 
 void TestCheckedMath::operations()
@@ -130,18 +132,18 @@ void TestCheckedMath::storeAsDouble_data()
 
     // The largest double is (2^53 - 1) x 2^971; the next double up would be
     // 2^1024, so the threshold of overflow is halfway, 2^1024 - 2^970.
-    const Extended halfway = 0x1p1024L - 0x1p970L;
-    QTest::newRow("nearest, down") << 0.1L << 0.1 << QString();
+    const Extended halfway = 0x1p1024_x - 0x1p970_x;
+    QTest::newRow("nearest, down") << 0.1_x << 0.1 << QString();
     QTest::newRow("largest double") << Extended(kDoubleMax) << kDoubleMax << QString();
     QTest::newRow("just below halfway rounds to the largest")
-        << halfway - 0x1p960L << kDoubleMax << QString();
+        << halfway - 0x1p960_x << kDoubleMax << QString();
     QTest::newRow("halfway rounds to even, beyond the range") << halfway << 0.0 << kOverflow;
     QTest::newRow("negative halfway") << -halfway << 0.0 << kOverflow;
-    QTest::newRow("1E309") << 1E309L << 0.0 << kOverflow;
-    QTest::newRow("1E4000") << 1E4000L << 0.0 << kOverflow;
-    QTest::newRow("smallest double") << 0x1p-1074L << 0x1p-1074 << QString();
-    QTest::newRow("below half the smallest double becomes zero") << 0x1p-1076L << 0.0 << QString();
-    QTest::newRow("1E-400 becomes zero") << 1E-400L << 0.0 << QString();
+    QTest::newRow("1E309") << 1E309_x << 0.0 << kOverflow;
+    QTest::newRow("1E4000") << 1E4000_x << 0.0 << kOverflow;
+    QTest::newRow("smallest double") << 0x1p-1074_x << 0x1p-1074 << QString();
+    QTest::newRow("below half the smallest double becomes zero") << 0x1p-1076_x << 0.0 << QString();
+    QTest::newRow("1E-400 becomes zero") << 1E-400_x << 0.0 << QString();
     QTest::newRow("NaN") << kNaN << 0.0 << kInvalid;
 }
 
@@ -156,6 +158,40 @@ void TestCheckedMath::storeAsDouble()
     } catch (const Error &caught) {
         QCOMPARE(caught.message(), error);
     }
+}
+
+// The software type takes the compiler's long double: exactly where it is the
+// x87 format, rounded once to nearest where it is binary128 (AArch64).
+void TestCheckedMath::fromLongDouble()
+{
+#if TREBOLUX_SOFT_EXTENDED
+    const struct {
+        const char *name;
+        long double value;
+        Extended expected;
+    } cases[] = {
+        {"0.1", 0.1L, 0.1_x},
+        {"negative zero", -0.0L, -0.0_x},
+        {"1/3", 1.0L / 3, 1.0_x / 3.0_x},
+        {"smallest denormal", 0x1p-16445L, kDenormMin},
+        // 1.5 x the smallest denormal, and 1 + 1.5 units of the 64th bit:
+        // binary128 holds them, and the ties go to the even neighbour; the
+        // x87 literals are rounded so already.
+        {"denormal tie", 0x3p-16446L, 2 * kDenormMin},
+        {"tie to even", 0x1.00000000000000018p0L, 0x1.0000000000000002p0_x},
+        {"largest value", 0x1.fffffffffffffffep16383L, kMax},
+    };
+    for (const auto &c : cases) {
+        const Extended converted = c.value;
+        QVERIFY2(
+            bitsOf(converted) == bitsOf(c.expected),
+            qPrintable(QStringLiteral("%1: %2 instead of %3")
+                           .arg(QLatin1String(c.name), QString::fromStdString(converted.describe()),
+                                QString::fromStdString(c.expected.describe()))));
+    }
+#else
+    QSKIP("Extended is the x87 long double itself");
+#endif
 }
 
 void TestCheckedMath::errorBoxTexts()

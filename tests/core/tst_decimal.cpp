@@ -61,41 +61,41 @@ void TestDecimal::readsNumbers_data()
     QTest::addColumn<Extended>("value");
 
     // How numbers are typed: blanks around, signs, exponents, a bare separator.
-    QTest::newRow("spaces around") << "  12,5   " << 12.5L;
-    QTest::newRow("plus") << "+7" << 7.0L;
-    QTest::newRow("small e") << "1e3" << 1000.0L;
-    QTest::newRow("negative exponent") << "2,5E-3" << 0.0025L;
-    QTest::newRow("letter without digits") << "5E" << 5.0L;
-    QTest::newRow("letter and sign without digits") << "5E+" << 5.0L;
-    QTest::newRow("separator alone") << "," << 0.0L;
-    QTest::newRow("1E400 fits the extended range") << "1E400" << 1E400L;
-    QTest::newRow("1E-400 fits the extended range") << "1E-400" << 1E-400L;
+    QTest::newRow("spaces around") << "  12,5   " << 12.5_x;
+    QTest::newRow("plus") << "+7" << 7.0_x;
+    QTest::newRow("small e") << "1e3" << 1000.0_x;
+    QTest::newRow("negative exponent") << "2,5E-3" << 0.0025_x;
+    QTest::newRow("letter without digits") << "5E" << 5.0_x;
+    QTest::newRow("letter and sign without digits") << "5E+" << 5.0_x;
+    QTest::newRow("separator alone") << "," << 0.0_x;
+    QTest::newRow("1E400 fits the extended range") << "1E400" << 1E400_x;
+    QTest::newRow("1E-400 fits the extended range") << "1E-400" << 1E-400_x;
 
     // Grammar.
-    QTest::newRow("minus") << "-3,25" << -3.25L;
-    QTest::newRow("minus separator") << "-," << -0.0L;
-    QTest::newRow("leading separator") << ",5" << 0.5L;
-    QTest::newRow("trailing separator") << "5," << 5.0L;
-    QTest::newRow("separator then exponent") << ",E7" << 0.0L;
-    QTest::newRow("exponent after separator") << "5,E2" << 500.0L;
-    QTest::newRow("minus exponent without digits") << "5e- " << 5.0L;
-    QTest::newRow("leading zeros") << "007,50" << 7.5L;
-    QTest::newRow("fraction digits and exponent") << "1,5E2" << 150.0L;
-    QTest::newRow("capacitor factor") << "1,67" << 1.67L;
-    QTest::newRow("fifteen digits") << "0,666666666666667" << 0.666666666666667L;
+    QTest::newRow("minus") << "-3,25" << -3.25_x;
+    QTest::newRow("minus separator") << "-," << -0.0_x;
+    QTest::newRow("leading separator") << ",5" << 0.5_x;
+    QTest::newRow("trailing separator") << "5," << 5.0_x;
+    QTest::newRow("separator then exponent") << ",E7" << 0.0_x;
+    QTest::newRow("exponent after separator") << "5,E2" << 500.0_x;
+    QTest::newRow("minus exponent without digits") << "5e- " << 5.0_x;
+    QTest::newRow("leading zeros") << "007,50" << 7.5_x;
+    QTest::newRow("fraction digits and exponent") << "1,5E2" << 150.0_x;
+    QTest::newRow("capacitor factor") << "1,67" << 1.67_x;
+    QTest::newRow("fifteen digits") << "0,666666666666667" << 0.666666666666667_x;
 
     // The exponent is read until it reaches 500 or more; then it must end.
-    QTest::newRow("exponent 499") << "1E499" << 1E499L;
-    QTest::newRow("exponent 500") << "1E500" << 1E500L;
-    QTest::newRow("exponent 999") << "1E999" << 1E999L;
-    QTest::newRow("exponent 4999 three digits read first") << "1E-4999" << 0.0L;
-    QTest::newRow("leading exponent zeros do not count") << "1E000000003" << 1000.0L;
-    QTest::newRow("largest power") << "1E4932" << 1E4932L;
-    QTest::newRow("zero times a power beyond the range") << "0E4999" << 0.0L;
+    QTest::newRow("exponent 499") << "1E499" << 1E499_x;
+    QTest::newRow("exponent 500") << "1E500" << 1E500_x;
+    QTest::newRow("exponent 999") << "1E999" << 1E999_x;
+    QTest::newRow("exponent 4999 three digits read first") << "1E-4999" << 0.0_x;
+    QTest::newRow("leading exponent zeros do not count") << "1E000000003" << 1000.0_x;
+    QTest::newRow("largest power") << "1E4932" << 1E4932_x;
+    QTest::newRow("zero times a power beyond the range") << "0E4999" << 0.0_x;
     QTest::newRow("many fraction digits")
-        << "0,000000000000000000000000000000000000000125" << 1.25E-40L;
-    QTest::newRow("denormal") << "1E-4950" << 1E-4950L;
-    QTest::newRow("below the denormals") << "-1E-4960" << -0.0L;
+        << "0,000000000000000000000000000000000000000125" << 1.25E-40_x;
+    QTest::newRow("denormal") << "1E-4950" << 1E-4950_x;
+    QTest::newRow("below the denormals") << "-1E-4960" << -0.0_x;
 }
 
 void TestDecimal::readsNumbers()
@@ -104,7 +104,7 @@ void TestDecimal::readsNumbers()
     QFETCH(Extended, value);
     const Extended read = ParseDecimal(text);
     QCOMPARE(read, value);
-    QCOMPARE(std::signbit(read), std::signbit(value));
+    QCOMPARE(signBit(read), signBit(value));
 }
 
 void TestDecimal::rejectsWhatIsNotANumber_data()
@@ -208,7 +208,7 @@ void TestDecimal::storesAsDouble()
         QCOMPARE(ParseDecimalToDouble(text), value);
         return;
     }
-    QVERIFY(std::isfinite(ParseDecimal(text)));
+    QVERIFY(isFinite(ParseDecimal(text)));
     try {
         ParseDecimalToDouble(text);
         QFAIL("no overflow");
@@ -229,19 +229,19 @@ void TestDecimal::readingIsNotCorrectlyRounded_data()
 
     // 10^48 is rounded to extended before the product; correct: ...7b4cp+102.
     QTest::newRow("rounded power, multiplied")
-        << "80E48" << 0xdaf3f04651d47b4dp+102L << 0x1.b5e7e08ca3a8fp+165;
+        << "80E48" << 0xdaf3f04651d47b4dp+102_x << 0x1.b5e7e08ca3a8fp+165;
     // 10^44 is rounded to extended before the quotient; correct: ...e4d8p-200.
     QTest::newRow("rounded power, divided")
-        << "791E-44" << 0xb0661df38792e4d7p-200L << 0x1.60cc3be70f25dp-137;
+        << "791E-44" << 0xb0661df38792e4d7p-200_x << 0x1.60cc3be70f25dp-137;
     // 21 digits: the accumulation rounds at the 20th; correct: ...6e37p+5.
     QTest::newRow("rounded accumulation")
-        << "329717437341352445673" << 0x8efdfd32c0bb6e38p+5L << 0x1.1dfbfa658176ep+68;
+        << "329717437341352445673" << 0x8efdfd32c0bb6e38p+5_x << 0x1.1dfbfa658176ep+68;
     // The extended value is exact but halfway between two doubles;
     // strtod: 0x1.e576dbff6fb75p+2 and 0x1.793e19d2391d5p+9.
     QTest::newRow("double rounding, down to even")
-        << "7,5853796" << 0xf2bb6dffb7dba400p-61L << 0x1.e576dbff6fb74p+2;
+        << "7,5853796" << 0xf2bb6dffb7dba400p-61_x << 0x1.e576dbff6fb74p+2;
     QTest::newRow("double rounding, up to even")
-        << "754,485163" << 0xbc9f0ce91c8eac00p-54L << 0x1.793e19d2391d6p+9;
+        << "754,485163" << 0xbc9f0ce91c8eac00p-54_x << 0x1.793e19d2391d6p+9;
 }
 
 void TestDecimal::readingIsNotCorrectlyRounded()
@@ -283,7 +283,7 @@ void TestDecimal::writesNumbers_data()
         << Extended(999999999999999.0) << "999999999999999";
     QTest::newRow("two-digit exponent") << Extended(1e-10) << "1E-10";
     QTest::newRow("three-digit exponent") << Extended(1.25e-300) << "1,25E-300";
-    QTest::newRow("four-digit exponent") << 1E4000L << "1E4000";
+    QTest::newRow("four-digit exponent") << 1E4000_x << "1E4000";
     QTest::newRow("largest extended")
         << std::numeric_limits<Extended>::max() << "1,18973149535723E4932";
     QTest::newRow("smallest extended")
@@ -297,11 +297,11 @@ void TestDecimal::writesNumbers_data()
     QTest::newRow("not a number") << std::numeric_limits<Extended>::quiet_NaN() << "NAN";
 
     // Carries.
-    QTest::newRow("carry into a new digit") << 999999999999999.5L << "1E15";
-    QTest::newRow("carry from exponent form to fixed form") << 9.999999999999995e-5L << "0,0001";
-    QTest::newRow("carry through nines") << 0.1299999999999999L << "0,13";
+    QTest::newRow("carry into a new digit") << 999999999999999.5_x << "1E15";
+    QTest::newRow("carry from exponent form to fixed form") << 9.999999999999995e-5_x << "0,0001";
+    QTest::newRow("carry through nines") << 0.1299999999999999_x << "0,13";
     // 999999999999999999.625 rounds to 10^18 at the 18th digit.
-    QTest::newRow("carry at the 18th digit") << 999999999999999999.625L << "1E18";
+    QTest::newRow("carry at the 18th digit") << 999999999999999999.625_x << "1E18";
 
     // The two steps, where rounding straight to 15 digits differs.
     // 897/83 as a double is 10.807228915662649981...: its 18 digits end in
@@ -313,7 +313,7 @@ void TestDecimal::writesNumbers_data()
     // 19 digits ending in 4995, a tie at the 18th digit. To nearest it goes
     // up to ...500, and then the 15th digit goes up; dropping the 19th digit
     // would keep ...499 and give 1E18.
-    QTest::newRow("tie at 18 digits") << 1000000000000004995.0L << "1,00000000000001E18";
+    QTest::newRow("tie at 18 digits") << 1000000000000004995.0_x << "1,00000000000001E18";
 }
 
 void TestDecimal::writesNumbers()

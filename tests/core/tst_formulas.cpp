@@ -79,9 +79,7 @@ QString calculate(const Formula &formula, const QStringList &fields)
 // 2 |s q - p 2^-e| < q. Exact in 128-bit integers for the constants here.
 bool isNearest(Extended c, std::uint64_t p, std::uint64_t q)
 {
-    int e = 0;
-    const auto s = static_cast<std::uint64_t>(std::ldexp(std::frexp(c, &e), 64));
-    e -= 64;
+    const auto [s, e] = partsOf(c);
     if (e >= 0 || -e > 100 || s == std::uint64_t(1) << 63)
         return false; // not a case that this check covers
     using U128 = unsigned __int128;
@@ -137,8 +135,8 @@ void TestFormulas::constantsAreTheNearestExtendedValues()
     QFETCH(quint64, denominator);
     QVERIFY(isNearest(constant, numerator, denominator));
     // The neighbours are not.
-    QVERIFY(!isNearest(std::nextafter(constant, 0.0L), numerator, denominator));
-    QVERIFY(!isNearest(std::nextafter(constant, 2.0L * constant), numerator, denominator));
+    QVERIFY(!isNearest(nextDown(constant), numerator, denominator));
+    QVERIFY(!isNearest(nextUp(constant), numerator, denominator));
 }
 
 void TestFormulas::results_data()

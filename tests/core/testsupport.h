@@ -25,7 +25,8 @@ template <> inline char *toString(const trebolux::Extended &value)
 }
 } // namespace QTest
 
-namespace trebolux::inline TREBOLUX_EXTENDED_ABI {
+namespace trebolux {
+inline namespace TREBOLUX_EXTENDED_ABI {
 
 // An extended value written as a C floating literal with the suffix _x
 // (1.5_x, 1E4000_x, 0x1p-64_x): the value nearest to the literal, rounded
@@ -63,4 +64,5 @@ inline Extended nextDown(Extended x)
     return fromBits(bits);
 }
 
-} // namespace trebolux::inline TREBOLUX_EXTENDED_ABI
+} // namespace TREBOLUX_EXTENDED_ABI
+} // namespace trebolux

@@ -17,6 +17,7 @@
 
 #include "app/pictures.h"
 #include "app/windows.h"
+#include "core/decimal.h"
 #include "toolkit/application.h"
 
 namespace guitest {
@@ -24,6 +25,24 @@ namespace guitest {
 // The program's windows, made afresh for each test function by its init()
 // and destroyed by its cleanup().
 inline std::unique_ptr<Windows> windows;
+
+// Makes window the active window, as a click on it does on a desktop (the
+// offscreen platform gives the activation back to no window when another
+// goes); false when it did not become active.
+inline bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The decimal separator of the regional settings, set for one scope.
+struct RegionalSeparator {
+    explicit RegionalSeparator(QChar separator) { trebolux::setDecimalSeparator(separator); }
+    ~RegionalSeparator() { trebolux::setDecimalSeparator(saved); }
+    RegionalSeparator(const RegionalSeparator &) = delete;
+    RegionalSeparator &operator=(const RegionalSeparator &) = delete;
+    const QChar saved = trebolux::decimalSeparator();
+};
 
 // The top-level window of that objectName, or null.
 inline QWidget *topLevel(const QString &name)

@@ -105,11 +105,8 @@ inline QString errorOf(const std::function<void()> &action)
     const guitest::ErrorBox box = guitest::answerErrorBox(action);
     // The desktop gives the activation back to the window under the box; the
     // offscreen platform leaves no window active.
-    if (active) {
-        active->activateWindow();
-        if (!QTest::qWaitForWindowActive(active))
-            return QStringLiteral("the window was not active again");
-    }
+    if (active && !guitest::activate(active))
+        return QStringLiteral("the window was not active again");
     if (box.count != 1)
         return QStringLiteral("%1 error boxes").arg(box.count);
     return box.shown ? box.text : QStringLiteral("no error box");

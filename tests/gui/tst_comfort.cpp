@@ -16,6 +16,7 @@
 
 #include "core/decimal.h"
 #include "guitest.h"
+#include "notebooktest.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
@@ -45,14 +46,11 @@ template <typename T = QWidget> T *control(const char *window, const char *name)
 // desktop, and waits until the window it opens is active.
 QWidget *openFromMenu(const char *button, const char *window)
 {
-    QWidget *menu = windowNamed("Form7");
-    menu->activateWindow();
-    if (!QTest::qWaitForWindowActive(menu))
+    if (!activate(windowNamed("Form7")))
         qFatal("the menu was not made active");
     click(control<QPushButton>("Form7", button));
     QWidget *opened = windowNamed(window);
-    opened->activateWindow();
-    if (!QTest::qWaitForWindowActive(opened))
+    if (!activate(opened))
         qFatal("%s was not made active", window);
     return opened;
 }
@@ -73,22 +71,6 @@ QString focusedControl()
 
 QTabWidget *notebook() { return control<QTabWidget>("Form10", "TabbedNotebook1"); }
 
-// Clicks the notebook's tab of a page, counted from 1.
-void clickTab(int page)
-{
-    QTabBar *tabs = notebook()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
-}
-
-// The decimal separator of the regional settings, for one test.
-struct Separator {
-    explicit Separator(QChar separator) { trebolux::setDecimalSeparator(separator); }
-    ~Separator() { trebolux::setDecimalSeparator(saved); }
-    Separator(const Separator &) = delete;
-    Separator &operator=(const Separator &) = delete;
-    const QChar saved = trebolux::decimalSeparator();
-};
-
 // A window of result fields 33 pixels wide, as the notebook's: one read-only,
 // one disabled, one that takes input.
 struct Results : tk::Form {
@@ -107,17 +89,14 @@ struct Results : tk::Form {
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
     {
-        const tk::Controls c =
-            tk::build(this, {
-                                {.name = "list",
-                                 .kind = tk::Kind::List,
-                                 .geometry = {8, 8, 60, 21},
-                                 .items = {"1", "2"}},
-                                {"edit", tk::Kind::Edit, "", {8, 40, 60, 21}},
-                                {"memo", tk::Kind::Memo, "", {8, 70, 60, 21}},
-                                {"button", tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
-                            });
-        button = c.get<QPushButton>("button");
+        // clang-format off
+        tk::build(this, {
+            {.name = "list", .kind = tk::Kind::List, .geometry = {8, 8, 60, 21}, .items = {"1", "2"}},
+            {"edit",             tk::Kind::Edit,   "",       {8, 40, 60, 21}},
+            {"memo",             tk::Kind::Memo,   "",       {8, 70, 60, 21}},
+            {{"button", button}, tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+        });
+        // clang-format on
     }
     QPushButton *button;
 };
@@ -129,6 +108,9 @@ class TestComfort : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The tests on the program's windows make them; none outlives its test.
+    void cleanup() { windows.reset(); }
+
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void enterOnTheProgramsButtons();
@@ -167,8 +149,7 @@ void TestComfort::enterClicksTheFocusedButton()
     QFETCH(int, clicks);
     Window w;
     w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(activate(&w));
     QSignalSpy clicked(w.button, &QPushButton::clicked);
     QWidget *target = w.findChild<QWidget *>(focus);
     target->setFocus();
@@ -192,10 +173,9 @@ void TestComfort::enterClicksTheFocusedButton()
 // returns.
 void TestComfort::enterOnTheProgramsButtons()
 {
-    const Windows program; // the program's windows, for this test alone
+    windows = std::make_unique<Windows>();
     QWidget *menu = windowNamed("Form7");
-    menu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(activate(menu));
     auto *motors = control<QPushButton>("Form7", "Tabla_Motores");
     motors->setFocus();
     QTest::keyClick(motors, Qt::Key_Return);
@@ -204,8 +184,7 @@ void TestComfort::enterOnTheProgramsButtons()
     QVERIFY(!motors->isEnabled());
 
     auto *back = control<QPushButton>("Form1", "Button1");
-    table->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(table));
+    QVERIFY(activate(table));
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!table->isVisible());
@@ -232,8 +211,8 @@ void TestComfort::keypadDecimalKeyInThePowerBox()
     QFETCH(int, key);
     QFETCH(QString, typed);
     QFETCH(QString, result);
-    const Separator regional(separator);
-    const Windows program; // the program's windows, for this test alone
+    const RegionalSeparator regional(separator);
+    windows = std::make_unique<Windows>();
     openFromMenu("Tabla_Capacitores", "Form8");
     pick(control<QComboBox>("Form8", "Coseno"), 0);
     click(control<QPushButton>("Form8", "Boton1"));
@@ -332,12 +311,12 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
     QFETCH(QString, workAt);
     QFETCH(QString, leaveBy);
     QFETCH(QString, first);
-    const Windows program; // the program's windows, for this test alone
+    windows = std::make_unique<Windows>();
     const QByteArray openerName = opener.toLatin1(), windowName = window.toLatin1();
     QWidget *w = openFromMenu(openerName.constData(), windowName.constData());
     QTRY_COMPARE(focusedControl(), page > 1 ? QStringLiteral("RadioGroup1") : first);
     if (page > 0)
-        clickTab(page);
+        notebooktest::clickTab(page);
     w->findChild<QWidget *>(workAt)->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusedControl(), workAt);
     if (leaveBy.isEmpty())
@@ -356,9 +335,9 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
 // is clicked again: the focus stays where the user left it.
 void TestComfort::focusStaysWhenAnOpenWindowComesBack()
 {
-    const Windows program; // the program's windows, for this test alone
+    windows = std::make_unique<Windows>();
     openFromMenu("Button2", "Form10");
-    clickTab(2);
+    notebooktest::clickTab(2);
     control<QLineEdit>("Form10", "edU2")->setFocus(Qt::TabFocusReason);
     openFromMenu("Button2", "Form10");
     QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
@@ -430,7 +409,7 @@ void TestComfort::cutResultTipFollowsTheField()
 // shows the whole result; the field still shows its beginning.
 void TestComfort::cutResultInTheNotebook()
 {
-    const Windows program; // the program's windows, for this test alone
+    windows = std::make_unique<Windows>();
     QWidget *notebook = openFromMenu("Button2", "Form10");
     auto *sought = control<tk::RadioGroup>("Form10", "RadioGroup1");
     QTest::mouseClick(sought->button(1), Qt::LeftButton);                       // R

@@ -273,16 +273,9 @@ void TestToolkit::failedExitCancelsThePressThatLeft()
         else
             QTest::mouseClick(w.button, Qt::LeftButton);
     };
-    // The desktop gives the activation back to the window under the box; the
-    // offscreen platform leaves no window active.
-    const auto answer = [&](const std::function<void()> &action) {
-        const ErrorBox box = answerErrorBox(action);
-        w.activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
-        return box;
-    };
     w.edit->setFocus();
-    ErrorBox box = answer(press);
+    ErrorBox box = answerErrorBox(press);
+    QVERIFY(activate(&w)); // as the desktop does when the box goes
     QCOMPARE(box.count, 1);
     QCOMPARE(exits, 1);
     QVERIFY(!w.button->isDown());
@@ -290,14 +283,15 @@ void TestToolkit::failedExitCancelsThePressThatLeft()
     QTRY_VERIFY(w.edit->hasFocus());
     QCOMPARE(w.edit->selectedText(), w.edit->text());
 
-    box = answer(press);
+    box = answerErrorBox(press);
+    QVERIFY(activate(&w));
     QCOMPARE(box.count, 1);
     QCOMPARE(exits, 2);
     QCOMPARE(clicks.count(), 0);
     QTRY_VERIFY(w.edit->hasFocus());
 
     valid = true;
-    box = answer(press);
+    box = answerErrorBox(press);
     QCOMPARE(box.count, 0);
     QCOMPARE(exits, 3);
     QCOMPARE(clicks.count(), 1);
@@ -311,8 +305,7 @@ void TestToolkit::acceleratorLeavesTheFieldFirst()
     Window w;
     tk::takeFocusOnShortcut(w.button);
     w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(activate(&w));
     bool valid = false;
     w.edit->setExitHandler([&] {
         if (!valid)
@@ -323,8 +316,7 @@ void TestToolkit::acceleratorLeavesTheFieldFirst()
     const auto altB = [&] { QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier); };
     QCOMPARE(answerErrorBox(altB).count, 1);
     QCOMPARE(clicks.count(), 0);
-    w.activateWindow(); // as the desktop does when the box goes
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(activate(&w)); // as the desktop does when the box goes
     QTRY_VERIFY(w.edit->hasFocus());
 
     valid = true;
@@ -394,8 +386,7 @@ void TestToolkit::keypadDecimalKeyTypesTheSeparator()
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QFETCH(QString, typed);
-    const QChar saved = trebolux::decimalSeparator();
-    trebolux::setDecimalSeparator(separator);
+    const RegionalSeparator regional(separator);
     Window w;
     w.show();
     const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
@@ -408,7 +399,6 @@ void TestToolkit::keypadDecimalKeyTypesTheSeparator()
     }
     QCOMPARE(w.other->text(), typed);
     QCOMPARE(w.list->text(), typed);
-    trebolux::setDecimalSeparator(saved);
 }
 
 void TestToolkit::bindingToAnotherClassFails_data()

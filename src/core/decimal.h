@@ -1,38 +1,23 @@
 #pragma once
 
+#include "core/decimalseparator.h"
 #include "core/extended.h"
 
-#include <QChar>
 #include <QString>
 
 namespace trebolux {
 inline namespace TREBOLUX_EXTENDED_ABI {
 
-// The decimal separator of every conversion between numbers and field texts:
-// one character, global to the process. It is the decimal point of the user's
-// regional settings (QLocale::system()) when that is exactly one character,
-// else '.'. Read and written on the GUI thread only.
-
-// The current separator; the first call reads it from the regional settings
-// unless it was set before.
-QChar decimalSeparator();
-// Reads the separator from the regional settings again and returns it. The
-// program calls it at start-up and whenever the regional settings change.
-QChar readDecimalSeparator();
-// Sets the separator, for tests.
-void setDecimalSeparator(QChar separator);
+// The conversions between numbers and the texts of the fields, with the
+// decimal separator of decimalseparator.h.
 
 // Reads the whole text of a field as a number at extended precision.
 //
-// The text is: any number of spaces (U+0020 only); an optional '+' or '-';
-// a mantissa of digits 0-9, optionally followed by the decimal separator and
-// more digits, with at least one digit or the separator (the separator alone
-// reads as zero); an optional exponent, 'E' or 'e', an optional sign and
-// digits, read one by one until the exponent read reaches 500 or more, any
-// digit left over making the text invalid ("5E" and "5E+" read as 5); any
-// number of spaces; the end. Anything else (an empty text, spaces only, a tab
-// or a line break, a second separator, a thousands separator, other letters)
-// raises ConversionError quoting the whole text.
+// The text is a number in the syntax of decimaltext.h, with the decimal
+// separator of the regional settings: spaces, a sign, digits with the
+// separator, an exponent, spaces. Anything else (an empty text, spaces only,
+// a tab or a line break, a second separator, a thousands separator, other
+// letters) raises ConversionError quoting the whole text.
 //
 // The value: all mantissa digits, integer and fraction part together, are
 // accumulated one at a time as value * 10 + digit, each operation rounded to
@@ -49,11 +34,11 @@ void setDecimalSeparator(QChar separator);
 // beyond the extended range (about 1.19E4932), including a mantissa of more
 // than about 4932 digits, raises ConversionError; a result below it becomes
 // a denormal or zero without error.
-Extended ParseDecimal(const QString &text);
+Extended parseDecimal(const QString &text);
 
-// What every field read does: ParseDecimal, then the store as a double with
+// What every field read does: parseDecimal, then the store as a double with
 // checked::toDouble ("1E400" raises OverflowError, "1E-400" reads as 0).
-double ParseDecimalToDouble(const QString &text);
+double parseDecimalToDouble(const QString &text);
 
 // The general-format text of x, at most 15 significant digits.
 //
@@ -67,21 +52,7 @@ double ParseDecimalToDouble(const QString &text);
 // decimal exponent (10^(D-1) <= |x| < 10^D), the text is in exponent form
 // when D > 15 or D < -3: "1E15", "1,5E20", "1E-5", "-1,23E-5"; else in fixed
 // form: "1234,5", "0,0001", "-2". The separator is decimalSeparator().
-QString FormatDecimal(Extended x);
-
-// The first n characters of text; the whole text when it is shorter, an
-// empty text when n <= 0. Nothing is rounded.
-QString LeftChars(const QString &text, int n);
-
-// A number's text as FormatDecimal writes it, cut to its first n characters
-// for a narrow box without changing the magnitude it shows: only digits after
-// the decimal separator are dropped. A fixed-form text keeps its sign and its
-// whole integer part, and the separator when the cut ends right after it; a
-// text in exponent form, or one without a separator, is kept whole. With
-// n = 7: "206,1615" gives "206,161", "123454,75" gives "123454,",
-// "20617282,26" gives "20617282" and "1,67E-10" stays "1,67E-10". Nothing is
-// rounded.
-QString CutFraction(const QString &text, int n);
+QString formatDecimal(Extended x);
 
 } // namespace TREBOLUX_EXTENDED_ABI
 } // namespace trebolux

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/softextended.h"
+#include "core/extendedformat.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,24 +37,27 @@
 // Everywhere else it is SoftExtended (softextended.h), the same format in
 // software: where long double is another format (binary128 on AArch64, double
 // with MSVC and on Apple silicon), and on other x86 ABIs, which do not
-// guarantee a 64-bit precision control at start-up. The build defines
-// TREBOLUX_SOFT_EXTENDED there (cmake/Extended.cmake); it can also force it
-// on x86-64, so that the whole test suite runs against the software type.
+// guarantee a 64-bit precision control at start-up. The build says which type
+// it is: cmake/Extended.cmake chooses, and src/core/CMakeLists.txt defines
+// TREBOLUX_SOFT_EXTENDED as 1 for the software type and 0 for the hardware
+// one on every library that computes. The build can force the software type
+// on x86-64, so that the whole test suite runs against it. Both types hold the
+// encoding of extendedformat.h.
 //
 // Everything whose meaning depends on the type lives in an inline namespace
 // named after it (x87 or soft), so that code built for one type can never be
 // linked by mistake against code built for the other, and a test can link
 // both on purpose.
 
-#if defined(TREBOLUX_SOFT_EXTENDED) && TREBOLUX_SOFT_EXTENDED
+#if !defined(TREBOLUX_SOFT_EXTENDED)
+#error "TREBOLUX_SOFT_EXTENDED is the build's: link trebolux_core (cmake/Extended.cmake)"
+#elif TREBOLUX_SOFT_EXTENDED
+#include "core/softextended.h"
 #define TREBOLUX_EXTENDED_ABI soft
-#else
-#undef TREBOLUX_SOFT_EXTENDED
-#define TREBOLUX_SOFT_EXTENDED 0
-#define TREBOLUX_EXTENDED_ABI x87
-#if !defined(__x86_64__) || defined(_WIN32)
+#elif !defined(__x86_64__) || defined(_WIN32)
 #error "The x87 long double needs the x86-64 System V ABI: build with TREBOLUX_SOFT_EXTENDED"
-#endif
+#else
+#define TREBOLUX_EXTENDED_ABI x87
 #endif
 
 namespace trebolux {
@@ -117,8 +121,7 @@ struct ExtendedParts {
 inline ExtendedParts partsOf(Extended x)
 {
     const ExtendedBits bits = bitsOf(x);
-    const int field = bits.signExponent & 0x7FFF;
-    return {bits.significand, (field == 0 ? 1 : field) - 16383 - 63};
+    return {bits.significand, significandScale(exponentField(bits))};
 }
 
 // significand x 2^exponent, for a result in the normal range, where it is
@@ -127,7 +130,7 @@ inline Extended fromParts(std::uint64_t significand, int exponent)
 {
 #if TREBOLUX_SOFT_EXTENDED
     const int shift = std::countl_zero(significand);
-    return fromBits({significand << shift, std::uint16_t(exponent - shift + 63 + 16383)});
+    return fromBits({significand << shift, std::uint16_t(exponentFieldOf(exponent - shift))});
 #else
     return std::ldexp(static_cast<Extended>(significand), exponent);
 #endif
@@ -135,11 +138,11 @@ inline Extended fromParts(std::uint64_t significand, int exponent)
 
 static_assert(std::numeric_limits<Extended>::is_iec559, "Extended must be an IEEE-style format");
 static_assert(std::numeric_limits<Extended>::radix == 2);
-static_assert(std::numeric_limits<Extended>::digits == 64,
+static_assert(std::numeric_limits<Extended>::digits == kSignificandBits,
               "Extended must be the x87 80-bit format (64-bit significand)");
-static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
+static_assert(std::numeric_limits<Extended>::max_exponent == kMaxExponentField - kExponentBias + 1,
               "Extended must be the x87 80-bit format (15-bit exponent)");
-static_assert(std::numeric_limits<Extended>::min_exponent == -16381);
+static_assert(std::numeric_limits<Extended>::min_exponent == kMinNormalField - kExponentBias + 1);
 static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "double must be IEEE 754 binary64");

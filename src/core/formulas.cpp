@@ -22,7 +22,7 @@ double resistance(double voltage, double current) { return toDouble(divide(volta
 
 double conductorResistance(double length, double section)
 {
-    return toDouble(divide(multiply(constants::rho, length), section));
+    return toDouble(divide(multiply(kRho, length), section));
 }
 
 double current(double voltage, double resistance) { return toDouble(divide(voltage, resistance)); }
@@ -39,7 +39,7 @@ namespace {
 Extended supplyVoltage(Supply supply, double voltage)
 {
     if (supply == Supply::ThreePhase)
-        return multiply(constants::sqrt3, voltage);
+        return multiply(kSqrt3, voltage);
     return voltage;
 }
 
@@ -71,15 +71,12 @@ namespace section {
 
 namespace {
 
-Extended lineFactor(Supply supply)
-{
-    return supply == Supply::ThreePhase ? constants::sqrt3 : Extended(2);
-}
+Extended lineFactor(Supply supply) { return supply == Supply::ThreePhase ? kSqrt3 : Extended(2); }
 
 // ((((rho / divisor) x m) x I) x L) x factor
 Extended line(Supply supply, double divisor, double current, double length, double factor)
 {
-    Extended result = divide(constants::rho, divisor);
+    Extended result = divide(kRho, divisor);
     result = multiply(result, lineFactor(supply));
     result = multiply(result, current);
     result = multiply(result, length);
@@ -108,17 +105,17 @@ double allowedDrop(int percent, double voltage)
 double pump(double flow, double head)
 {
     Extended result = multiply(flow, head);
-    result = multiply(result, constants::waterWeight);
-    result = divide(result, constants::pumpDivisor);
-    result = multiply(result, constants::pumpFactor);
+    result = multiply(result, kWaterWeight);
+    result = divide(result, kPumpDivisor);
+    result = multiply(result, kPumpFactor);
     return toDouble(result);
 }
 
 double fan(double flow, double height)
 {
     Extended result = multiply(flow, height);
-    result = multiply(result, constants::fanK);
-    result = divide(result, constants::fanR);
+    result = multiply(result, kFanK);
+    result = divide(result, kFanR);
     return toDouble(result);
 }
 

@@ -6,8 +6,8 @@ namespace trebolux {
 inline namespace TREBOLUX_EXTENDED_ABI {
 
 // The formulas of the calculators. Each takes the values that its window has
-// already read from its fields (with ParseDecimalToDouble, in the window's own
-// reading order) and returns what the window writes with FormatDecimal.
+// already read from its fields (with parseDecimalToDouble, in the window's own
+// reading order) and returns what the window writes with formatDecimal.
 // Every formula is evaluated in Extended, one checked operation at a time in
 // the order given, so a division by zero raises DivisionByZeroError (or
 // InvalidOperationError for 0 / 0) and a result beyond the range raises
@@ -16,21 +16,20 @@ inline namespace TREBOLUX_EXTENDED_ABI {
 // rounding. There is no range check: zero, negative values and factors above
 // 1 are computed as given.
 
-namespace constants {
-// Each is the extended value nearest to the number it stands for, spelt as a
-// ratio of integers so that no compiler's long double comes into it.
+// The constants of the formulas. Each is the extended value nearest to the
+// number it stands for, spelt as a ratio of integers so that no compiler's
+// long double comes into it.
 // Resistivity of copper, ohm mm^2/m: 1/56.
-inline constexpr Extended rho = nearestToRatio(1, 56);
+inline constexpr Extended kRho = nearestToRatio(1, 56);
 // The root of 3 as the calculators use it: 1.732050808, not the true root.
-inline constexpr Extended sqrt3 = nearestToRatio(1732050808, 1000000000);
+inline constexpr Extended kSqrt3 = nearestToRatio(1732050808, 1000000000);
 // Water pump: weight of a cubic metre of water (N), and 736 x 0,7.
-inline constexpr Extended waterWeight = 9800;
-inline constexpr Extended pumpDivisor = nearestToRatio(5152, 10);
-inline constexpr Extended pumpFactor = nearestToRatio(11, 10);
+inline constexpr Extended kWaterWeight = 9800;
+inline constexpr Extended kPumpDivisor = nearestToRatio(5152, 10);
+inline constexpr Extended kPumpFactor = nearestToRatio(11, 10);
 // Fan: the constants K and R of N = Q * H * K / R.
-inline constexpr Extended fanK = nearestToRatio(218, 1000000);
-inline constexpr Extended fanR = nearestToRatio(6, 10);
-} // namespace constants
+inline constexpr Extended kFanK = nearestToRatio(218, 1000000);
+inline constexpr Extended kFanR = nearestToRatio(6, 10);
 
 enum class Supply {
     SinglePhase, // "Monofásica"

@@ -1,30 +1,32 @@
 #include "core/referencedata.h"
 
+#include <iterator>
+
 namespace trebolux::data {
 
 namespace {
 
 // clang-format off
-constexpr const char16_t *kMotors[19 * 7] = {
-    u"1/2", u"1,1",  u"0,9 - 1,3",  u"4",   u"1,5", u"1 - 1,6",   u"2",
-    u"3/4", u"1,5",  u"1,2 - 1,7",  u"6",   u"1,5", u"1 - 1,6",   u"2",
-    u"1",   u"1,9",  u"1,6 - 2,4",  u"6",   u"1,5", u"1,6 - 2,5", u"2",
-    u"1,5", u"2,8",  u"2,3 - 3,3",  u"10",  u"1,5", u"2,5 - 4",   u"4",
-    u"2",   u"3,5",  u"3,2 - 4,4",  u"16",  u"1,5", u"2,5 - 4",   u"4",
-    u"3",   u"5",    u"4,6 - 6,2",  u"20",  u"1,5", u"4 - 6,3",   u"6",
-    u"4",   u"6,6",  u"6 - 8,5",    u"25",  u"1,5", u"6,3 - 9",   u"10",
-    u"5,5", u"8,6",  u"7,5 - 10,5", u"25",  u"1,5", u"6,3 - 9",   u"10",
-    u"7,5", u"11,5", u"10 - 15",    u"36",  u"1,5", u"9 - 12,5",  u"16",
-    u"10",  u"15,2", u"13 - 19",    u"50",  u"2,5", u"12,5 - 16", u"20",
-    u"15",  u"22",   u"18 - 25",    u"63",  u"4",   u"20 - 25",   u"25",
-    u"20",  u"28,5", u"23 - 32",    u"80",  u"6",   u"-",         u"32",
-    u"25",  u"36",   u"29 - 42",    u"80",  u"10",  u"-",         u"40",
-    u"30",  u"42",   u"36 - 52",    u"100", u"10",  u"-",         u"-",
-    u"35",  u"48,9", u"45 - 63",    u"125", u"10",  u"-",         u"-",
-    u"40",  u"56",   u"45 - 63",    u"125", u"16",  u"-",         u"-",
-    u"50",  u"71",   u"60 - 80",    u"160", u"16",  u"-",         u"-",
-    u"60",  u"84",   u"65 - 90",    u"160", u"25",  u"-",         u"-",
-    u"75",  u"103",  u"80 - 110",   u"224", u"35",  u"-",         u"-",
+constexpr const char16_t *kMotors[19 * 8] = {
+    u"1/2", u"1,1",  u"0,9 - 1,3",  u"4",   u"1,5", u"1 - 1,6",   u"2",  u"0,37",
+    u"3/4", u"1,5",  u"1,2 - 1,7",  u"6",   u"1,5", u"1 - 1,6",   u"2",  u"0,55",
+    u"1",   u"1,9",  u"1,6 - 2,4",  u"6",   u"1,5", u"1,6 - 2,5", u"2",  u"0,75",
+    u"1,5", u"2,8",  u"2,3 - 3,3",  u"10",  u"1,5", u"2,5 - 4",   u"4",  u"1,1",
+    u"2",   u"3,5",  u"3,2 - 4,4",  u"16",  u"1,5", u"2,5 - 4",   u"4",  u"1,5",
+    u"3",   u"5",    u"4,6 - 6,2",  u"20",  u"1,5", u"4 - 6,3",   u"6",  u"2,2",
+    u"4",   u"6,6",  u"6 - 8,5",    u"25",  u"1,5", u"6,3 - 9",   u"10", u"3",
+    u"5,5", u"8,6",  u"7,5 - 10,5", u"25",  u"1,5", u"6,3 - 9",   u"10", u"4",
+    u"7,5", u"11,5", u"10 - 15",    u"36",  u"1,5", u"9 - 12,5",  u"16", u"5,5",
+    u"10",  u"15,2", u"13 - 19",    u"50",  u"2,5", u"12,5 - 16", u"20", u"7,5",
+    u"15",  u"22",   u"18 - 25",    u"63",  u"4",   u"20 - 25",   u"25", u"11",
+    u"20",  u"28,5", u"23 - 32",    u"80",  u"6",   u"-",         u"32", u"15",
+    u"25",  u"36",   u"29 - 42",    u"80",  u"10",  u"-",         u"40", u"18,5",
+    u"30",  u"42",   u"36 - 52",    u"100", u"10",  u"-",         u"-",  u"22",
+    u"35",  u"48,9", u"45 - 63",    u"125", u"10",  u"-",         u"-",  u"26",
+    u"40",  u"56",   u"45 - 63",    u"125", u"16",  u"-",         u"-",  u"30",
+    u"50",  u"71",   u"60 - 80",    u"160", u"16",  u"-",         u"-",  u"37",
+    u"60",  u"84",   u"65 - 90",    u"160", u"25",  u"-",         u"-",  u"45",
+    u"75",  u"103",  u"80 - 110",   u"224", u"35",  u"-",         u"-",  u"55",
 };
 
 constexpr const char16_t *kPvc[14 * 7] = {
@@ -92,6 +94,12 @@ constexpr const char16_t *kBusbars[17 * 3] = {
     u"60x10", u"1060", u"1900",
 };
 
+constexpr const char16_t *kExistingCosines[28] = {
+    u"0,40", u"0,42", u"0,44", u"0,46", u"0,48", u"0,50", u"0,52", u"0,54", u"0,56", u"0,58",
+    u"0,60", u"0,62", u"0,64", u"0,66", u"0,68", u"0,70", u"0,72", u"0,74", u"0,76", u"0,78",
+    u"0,80", u"0,82", u"0,84", u"0,86", u"0,88", u"0,90", u"0,92", u"0,94",
+};
+
 // Each factor is the double nearest to the two-decimal value of the printed
 // table, as a literal gives it.
 constexpr CapacitorTable kCapacitors = {{
@@ -124,15 +132,31 @@ constexpr CapacitorTable kCapacitors = {{
     {0.92, 0.00, 0.00, 0.10, 0.43},
     {0.94, 0.00, 0.00, 0.04, 0.36},
 }};
+
+// The columns by which a load current is sized, with their breakers.
+constexpr CurrentColumn kPvcCurrents[] = {{6, 7, u"en cañería x 3 cables"}};
+constexpr CurrentColumn kSintenaxCurrents[] = {{2, 3, u"en aire a 40 ºC"},
+                                               {4, 5, u"enterrados a 25 ºC"}};
+constexpr CurrentColumn kTprCurrents[] = {{3, 2, u"a 70 ºC"}};
+constexpr CurrentColumn kBusbarCurrents[] = {{2, 0, u"con una barra"}, {3, 0, u"con dos barras"}};
 // clang-format on
 
 } // namespace
 
-ReferenceTable motors() { return {19, 7, kMotors}; }
-ReferenceTable pvcCables() { return {14, 7, kPvc}; }
-ReferenceTable sintenaxCables() { return {16, 5, kSintenax}; }
-ReferenceTable tprCables() { return {6, 3, kTpr}; }
-ReferenceTable busbars() { return {17, 3, kBusbars}; }
+ReferenceTable motors() { return {19, 8, kMotors}; }
+ReferenceTable pvcCables() { return {14, 7, kPvc, kPvcCurrents, u" mm²"}; }
+ReferenceTable sintenaxCables() { return {16, 5, kSintenax, kSintenaxCurrents}; }
+ReferenceTable tprCables() { return {6, 3, kTpr, kTprCurrents}; }
+ReferenceTable busbars() { return {17, 3, kBusbars, kBusbarCurrents}; }
 CapacitorTable capacitors() { return kCapacitors; }
+
+QStringList existingCosines()
+{
+    QStringList texts;
+    texts.reserve(std::size(kExistingCosines));
+    for (const char16_t *text : kExistingCosines)
+        texts.append(QString::fromUtf16(text));
+    return texts;
+}
 
 } // namespace trebolux::data

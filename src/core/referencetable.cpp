@@ -10,6 +10,15 @@ QString ReferenceTable::cell(int row, int column) const
     return QString::fromUtf16(m_cells[(row - 1) * m_columns + (column - 1)]);
 }
 
+QStringList ReferenceTable::column(int column) const
+{
+    QStringList cells;
+    cells.reserve(m_rows);
+    for (int row = 1; row <= m_rows; ++row)
+        cells.append(cell(row, column));
+    return cells;
+}
+
 int ReferenceTable::findKey(QStringView text) const
 {
     int found = 0;

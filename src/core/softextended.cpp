@@ -2,29 +2,23 @@
 
 #include <mpfr.h>
 
-#include <clocale>
-#include <cstdio>
-#include <stdexcept>
-
 namespace trebolux {
 
 namespace {
 
 static_assert(GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32, "64-bit or 32-bit GMP limbs");
 
-constexpr mpfr_prec_t kPrecision = 64;
-constexpr int kLimbs = 64 / GMP_NUMB_BITS;
-constexpr std::uint64_t kIntegerBit = std::uint64_t(1) << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t(1) << 62;
-constexpr int kBias = 16383;
+constexpr mpfr_prec_t kPrecision = kSignificandBits;
+constexpr int kLimbs = kSignificandBits / GMP_NUMB_BITS;
 
 // The x87 exponent range in MPFR's terms (a value is 0.1b... x 2^e): the
 // smallest denormal 2^-16445 is 0.1b x 2^-16444, and the largest value is
 // 0.11...1b x 2^16384. With this emin and a precision of 64,
 // mpfr_subnormalize gives the x87 denormals: a result below 2^-16382 keeps
 // only the bits from 2^-16445 up, rounded once.
-constexpr mpfr_exp_t kEmin = -16444;
-constexpr mpfr_exp_t kEmax = 16384;
+constexpr mpfr_exp_t kEmin = significandScale(0) + 1;
+constexpr mpfr_exp_t kEmax = significandScale(kMaxExponentField) + kSignificandBits;
+static_assert(kEmin == -16444 && kEmax == 16384);
 
 // The x87 exponent range for the lifetime of the object; MPFR's range is
 // per thread, and whatever was in force before comes back afterwards.
@@ -64,19 +58,19 @@ public:
     {
         mpfr_custom_init(m_limbs, kPrecision);
         const ExtendedBits bits = x.bits();
-        const int sign = (bits.signExponent & 0x8000) != 0 ? -1 : 1;
-        const int field = bits.signExponent & 0x7FFF;
-        if (field == 0x7FFF) {
+        const int sign = signBit(bits) ? -1 : 1;
+        const int field = exponentField(bits);
+        if (field == kExponentMask) {
             const int kind = bits.significand == kIntegerBit ? MPFR_INF_KIND : MPFR_NAN_KIND;
             mpfr_custom_init_set(m_value, sign * kind, 0, kPrecision, m_limbs);
         } else if (bits.significand == 0) {
             mpfr_custom_init_set(m_value, sign * MPFR_ZERO_KIND, 0, kPrecision, m_limbs);
         } else {
-            // significand x 2^(e - 16383 - 63), where a denormal has the
-            // exponent of the smallest normal; MPFR wants the top bit set.
+            // significand x 2^significandScale(field) as 0.1b... x 2^e: MPFR
+            // wants the top bit set.
             const int shift = std::countl_zero(bits.significand);
             setLimbs(bits.significand << shift);
-            const mpfr_exp_t exponent = (field == 0 ? 1 : field) - kBias + 1 - shift;
+            const mpfr_exp_t exponent = significandScale(field) + kSignificandBits - shift;
             mpfr_custom_init_set(m_value, sign * MPFR_REGULAR_KIND, exponent, kPrecision, m_limbs);
         }
     }
@@ -90,23 +84,24 @@ public:
     SoftExtended value() const
     {
         const int kind = mpfr_custom_get_kind(m_value);
-        const std::uint16_t sign = kind < 0 ? 0x8000 : 0;
+        const std::uint16_t sign = kind < 0 ? kSignBit : 0;
         switch (kind < 0 ? -kind : kind) {
         case MPFR_NAN_KIND:
-            return SoftExtended::fromBits({kIntegerBit | kQuietBit, 0xFFFF}); // the x87 default
+            // The x87 default NaN.
+            return SoftExtended::fromBits({kIntegerBit | kQuietBit, kSignBit | kExponentMask});
         case MPFR_INF_KIND:
-            return SoftExtended::fromBits({kIntegerBit, std::uint16_t(sign | 0x7FFF)});
+            return SoftExtended::fromBits({kIntegerBit, std::uint16_t(sign | kExponentMask)});
         case MPFR_ZERO_KIND:
             return SoftExtended::fromBits({0, sign});
         default:
             break;
         }
         const std::uint64_t significand = limbs();
-        const long field = long(mpfr_custom_get_exp(m_value)) + kBias - 1;
-        if (field >= 1)
+        const int field = exponentFieldOf(int(mpfr_custom_get_exp(m_value)) - kSignificandBits);
+        if (field >= kMinNormalField)
             return SoftExtended::fromBits({significand, std::uint16_t(sign | field)});
         // A denormal: the bits below 2^-16445 are zero after mpfr_subnormalize.
-        return SoftExtended::fromBits({significand >> (1 - field), sign});
+        return SoftExtended::fromBits({significand >> (kMinNormalField - field), sign});
     }
 
 private:
@@ -181,35 +176,6 @@ SoftExtended::operator double() const
     // Correctly rounded, denormals included; beyond the double range an
     // infinity.
     return mpfr_get_d(x.get(), MPFR_RNDN);
-}
-
-SoftExtended SoftExtended::nearestToLiteral(const char *text)
-{
-    // MPFR reads the decimal point of the current locale.
-    std::string copy(text);
-    const char point = *std::localeconv()->decimal_point;
-    for (char &c : copy) {
-        if (c == '.')
-            c = point;
-    }
-    const X87Range range;
-    Number result;
-    char *end = nullptr;
-    const int ternary = mpfr_strtofr(result.get(), copy.c_str(), &end, 0, MPFR_RNDN);
-    if (end == copy.c_str() || *end != '\0')
-        throw std::invalid_argument("not a floating literal: " + std::string(text));
-    mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-    return result.value();
-}
-
-std::string SoftExtended::describe() const
-{
-    char text[96];
-    Number x(*this);
-    const ExtendedBits b = bits();
-    mpfr_snprintf(text, sizeof text, "%.21Rg [%04x %016llx]", x.get(), unsigned(b.signExponent),
-                  static_cast<unsigned long long>(b.significand));
-    return text;
 }
 
 } // namespace trebolux

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/extendedformat.h"
+
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -7,23 +9,11 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace trebolux {
 
-// The encoding of the x87 80-bit extended format: the 64-bit significand with
-// its explicit integer bit (bit 63), and the sign (bit 15) with the exponent
-// biased by 16383. A zero exponent field holds the zeros and the denormals
-// (integer bit clear), 0x7FFF the infinities (significand 2^63) and the NaNs.
-struct ExtendedBits {
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-
-    friend constexpr bool operator==(ExtendedBits, ExtendedBits) = default;
-};
-
 // The x87 80-bit extended format in software, for processors and compilers
-// without it: a value holds exactly the encoding above, and every operation
+// without it: a value holds exactly the encoding of extendedformat.h, and every operation
 // gives exactly what the x87 gives with the control word 0x037F (64-bit
 // significand, rounding to nearest with ties to even, exceptions masked):
 // one rounding per operation, the 15-bit exponent range with overflow to
@@ -67,11 +57,12 @@ public:
             m_significand = kIntegerBit | (fraction << 11);
             if (fraction != 0)
                 m_significand |= kQuietBit;
-            m_signExponent = std::uint16_t((negative ? 0x8000 : 0) | 0x7FFF);
+            m_signExponent = std::uint16_t((negative ? kSignBit : 0) | kExponentMask);
         } else if (field == 0) {
             *this = fromMagnitude(negative, fraction, -1074);
         } else {
-            *this = fromMagnitude(negative, kIntegerBit | (fraction << 11), field - 1023 - 63);
+            *this = fromMagnitude(negative, kIntegerBit | (fraction << 11),
+                                  field - 1023 - (kSignificandBits - 1));
         }
     }
 
@@ -84,10 +75,6 @@ public:
     // writes its constants.
     static constexpr SoftExtended nearestToRatio(std::uint64_t p, std::uint64_t q);
 
-    // The value nearest to a C floating literal (decimal or hexadecimal,
-    // with '.' as decimal point), as a compiler rounds it to this format.
-    static SoftExtended nearestToLiteral(const char *text);
-
     static constexpr SoftExtended fromBits(ExtendedBits bits)
     {
         SoftExtended x;
@@ -99,15 +86,15 @@ public:
 
     constexpr bool isNaN() const
     {
-        return exponentField() == 0x7FFF && m_significand != kIntegerBit;
+        return exponentField() == kExponentMask && m_significand != kIntegerBit;
     }
     constexpr bool isInfinite() const
     {
-        return exponentField() == 0x7FFF && m_significand == kIntegerBit;
+        return exponentField() == kExponentMask && m_significand == kIntegerBit;
     }
-    constexpr bool isFinite() const { return exponentField() != 0x7FFF; }
+    constexpr bool isFinite() const { return exponentField() != kExponentMask; }
     constexpr bool isZero() const { return exponentField() == 0 && m_significand == 0; }
-    constexpr bool signBit() const { return (m_signExponent & 0x8000) != 0; }
+    constexpr bool signBit() const { return trebolux::signBit(bits()); }
 
     // The store to double, rounding to nearest: overflows to an infinity,
     // underflows to a denormal or zero.
@@ -115,7 +102,7 @@ public:
 
     constexpr SoftExtended operator-() const
     {
-        return fromBits({m_significand, std::uint16_t(m_signExponent ^ 0x8000)});
+        return fromBits({m_significand, std::uint16_t(m_signExponent ^ kSignBit)});
     }
     constexpr SoftExtended operator+() const { return *this; }
 
@@ -152,15 +139,8 @@ public:
         return less ? std::partial_ordering::less : std::partial_ordering::greater;
     }
 
-    // The bits and the decimal value, for messages: "1.5 [3fff c000000000000000]".
-    std::string describe() const;
-
 private:
-    static constexpr std::uint64_t kIntegerBit = std::uint64_t(1) << 63;
-    static constexpr std::uint64_t kQuietBit = std::uint64_t(1) << 62;
-    static constexpr int kBias = 16383;
-
-    constexpr int exponentField() const { return m_signExponent & 0x7FFF; }
+    constexpr int exponentField() const { return trebolux::exponentField(bits()); }
 
     // magnitude x 2^exponent, exactly, for a value in the normal or denormal
     // range (which integers and doubles are).
@@ -182,7 +162,7 @@ constexpr SoftExtended SoftExtended::fromMagnitude(bool negative, std::uint64_t 
                                                    int exponent)
 {
     if (magnitude == 0)
-        return fromBits({0, std::uint16_t(negative ? 0x8000 : 0)});
+        return fromBits({0, std::uint16_t(negative ? kSignBit : 0)});
     const int shift = std::countl_zero(magnitude);
     return rounded(negative, magnitude << shift, exponent - shift, 0);
 }
@@ -190,8 +170,8 @@ constexpr SoftExtended SoftExtended::fromMagnitude(bool negative, std::uint64_t 
 constexpr SoftExtended SoftExtended::rounded(bool negative, std::uint64_t significand, int exponent,
                                              int extra)
 {
-    const std::uint16_t sign = negative ? 0x8000 : 0;
-    int field = exponent + 63 + kBias;
+    const std::uint16_t sign = negative ? kSignBit : 0;
+    int field = exponentFieldOf(exponent);
     if (field <= 0) {
         // A denormal: fewer bits are kept, and what is shifted out joins the
         // rounding information.
@@ -224,8 +204,8 @@ constexpr SoftExtended SoftExtended::rounded(bool negative, std::uint64_t signif
             field = 1; // rounded up from the largest denormal to the smallest normal
         }
     }
-    if (field >= 0x7FFF)
-        return fromBits({kIntegerBit, std::uint16_t(sign | 0x7FFF)});
+    if (field >= kExponentMask)
+        return fromBits({kIntegerBit, std::uint16_t(sign | kExponentMask)});
     return fromBits({significand, std::uint16_t(sign | field)});
 }
 
@@ -236,17 +216,18 @@ inline SoftExtended::SoftExtended(long double value)
 #else
     {
         if (value != value) {
-            *this = fromBits({kIntegerBit | kQuietBit, 0x7FFF});
+            *this = fromBits({kIntegerBit | kQuietBit, kExponentMask});
             return;
         }
         const bool negative = std::signbit(value);
         long double x = negative ? -value : value;
         if (x == std::numeric_limits<long double>::infinity()) {
-            *this = fromBits({kIntegerBit, std::uint16_t((negative ? 0x8000 : 0) | 0x7FFF)});
+            *this =
+                fromBits({kIntegerBit, std::uint16_t((negative ? kSignBit : 0) | kExponentMask)});
             return;
         }
         if (x == 0) {
-            *this = fromBits({0, std::uint16_t(negative ? 0x8000 : 0)});
+            *this = fromBits({0, std::uint16_t(negative ? kSignBit : 0)});
             return;
         }
         // Scale x into [2^63, 2^64) by powers of two, which is exact.
@@ -325,24 +306,46 @@ public:
     static constexpr bool is_iec559 = true;
     static constexpr bool is_bounded = true;
     static constexpr bool is_modulo = false;
-    static constexpr int digits = 64;
+    static constexpr int digits = trebolux::kSignificandBits;
     static constexpr int digits10 = 18;
     static constexpr int max_digits10 = 21;
     static constexpr int radix = 2;
-    static constexpr int min_exponent = -16381;
+    static constexpr int min_exponent = trebolux::kMinNormalField - trebolux::kExponentBias + 1;
     static constexpr int min_exponent10 = -4931;
-    static constexpr int max_exponent = 16384;
+    static constexpr int max_exponent = trebolux::kMaxExponentField - trebolux::kExponentBias + 1;
     static constexpr int max_exponent10 = 4932;
     static constexpr bool traps = false;
     static constexpr bool tinyness_before = true;
 
-    static constexpr T min() noexcept { return make(0x8000000000000000, 0x0001); }
-    static constexpr T max() noexcept { return make(0xFFFFFFFFFFFFFFFF, 0x7FFE); }
-    static constexpr T lowest() noexcept { return make(0xFFFFFFFFFFFFFFFF, 0xFFFE); }
-    static constexpr T epsilon() noexcept { return make(0x8000000000000000, 16383 - 63); }
-    static constexpr T round_error() noexcept { return make(0x8000000000000000, 16383 - 1); }
-    static constexpr T infinity() noexcept { return make(0x8000000000000000, 0x7FFF); }
-    static constexpr T quiet_NaN() noexcept { return make(0xC000000000000000, 0x7FFF); }
-    static constexpr T signaling_NaN() noexcept { return make(0xA000000000000000, 0x7FFF); }
+    static constexpr T min() noexcept
+    {
+        return make(trebolux::kIntegerBit, trebolux::kMinNormalField);
+    }
+    static constexpr T max() noexcept
+    {
+        return make(~std::uint64_t(0), trebolux::kMaxExponentField);
+    }
+    static constexpr T lowest() noexcept { return -max(); }
+    static constexpr T epsilon() noexcept
+    {
+        return make(trebolux::kIntegerBit,
+                    trebolux::kExponentBias - (trebolux::kSignificandBits - 1));
+    }
+    static constexpr T round_error() noexcept
+    {
+        return make(trebolux::kIntegerBit, trebolux::kExponentBias - 1);
+    }
+    static constexpr T infinity() noexcept
+    {
+        return make(trebolux::kIntegerBit, trebolux::kExponentMask);
+    }
+    static constexpr T quiet_NaN() noexcept
+    {
+        return make(trebolux::kIntegerBit | trebolux::kQuietBit, trebolux::kExponentMask);
+    }
+    static constexpr T signaling_NaN() noexcept
+    {
+        return make(trebolux::kIntegerBit | (trebolux::kQuietBit >> 1), trebolux::kExponentMask);
+    }
     static constexpr T denorm_min() noexcept { return make(1, 0); }
 };

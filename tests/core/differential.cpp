@@ -3,7 +3,7 @@
 //
 // Every case runs on both sides (differential.h) and compares what they give:
 // the bit pattern of an extended result, that of a double result, the text of
-// FormatDecimal, or which error was raised. The cases go round the kinds
+// formatDecimal, or which error was raised. The cases go round the kinds
 // below with operands from a seeded generator: random bit patterns over the
 // whole range, operands close to each other (cancellation), exact ties at
 // the 64-bit and the double rounding points, denormals, values next to
@@ -15,6 +15,7 @@
 //   trebolux-differential [--cases N] [--seed S]
 
 #include "differential.h"
+#include "extendedtext.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,8 +35,7 @@
 #include <vector>
 
 using namespace differential;
-using trebolux::ExtendedBits;
-using trebolux::SoftExtended;
+using namespace trebolux;
 
 namespace differential {
 
@@ -93,14 +93,12 @@ const char *name(Formula formula)
 
 namespace {
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t(1) << 63;
-
 ExtendedBits bits(std::uint64_t significand, unsigned signExponent)
 {
     return {significand, std::uint16_t(signExponent)};
 }
 
-std::string describe(ExtendedBits x) { return SoftExtended::fromBits(x).describe(); }
+std::string describe(ExtendedBits x) { return testsupport::describe(x); }
 
 std::string describe(double x)
 {
@@ -175,7 +173,7 @@ const std::vector<ExtendedBits> &edgeValues()
         };
         const std::size_t positive = v.size();
         for (std::size_t i = 0; i < positive; ++i)
-            v.push_back(bits(v[i].significand, v[i].signExponent | 0x8000u));
+            v.push_back(bits(v[i].significand, v[i].signExponent | kSignBit));
         return v;
     }();
     return values;
@@ -194,26 +192,26 @@ public:
     // denormal or a zero.
     ExtendedBits anyFinite()
     {
-        const unsigned sign = chance(50) ? 0x8000u : 0u;
+        const unsigned sign = chance(50) ? kSignBit : 0u;
         const int kind = uniform(0, 99);
         if (kind < 3)
             return bits(0, sign);
         if (kind < 10)
             return bits(next() >> uniform(1, 63), sign); // a denormal
-        return bits(next() | kIntegerBit, sign | unsigned(uniform(1, 0x7FFE)));
+        return bits(next() | kIntegerBit, sign | unsigned(uniform(1, kMaxExponentField)));
     }
 
     // A normal value whose exponent is that of x plus or minus a little.
     ExtendedBits near(ExtendedBits x, int spread)
     {
         const int field =
-            std::clamp(int(x.signExponent & 0x7FFF) + uniform(-spread, spread), 1, 0x7FFE);
-        const unsigned sign = chance(50) ? 0x8000u : 0u;
+            std::clamp(exponentField(x) + uniform(-spread, spread), 1, kMaxExponentField);
+        const unsigned sign = chance(50) ? kSignBit : 0u;
         return bits(next() | kIntegerBit, sign | unsigned(field));
     }
 
     // A value around 1: what the program meets.
-    ExtendedBits moderate() { return near(bits(kIntegerBit, 0x3FFF), 70); }
+    ExtendedBits moderate() { return near(bits(kIntegerBit, kExponentBias), 70); }
 
     ExtendedBits edge() { return edgeValues()[next() % edgeValues().size()]; }
 
@@ -221,16 +219,16 @@ public:
     // its ends.
     ExtendedBits aroundDoubleRange()
     {
-        const unsigned sign = chance(50) ? 0x8000u : 0u;
+        const unsigned sign = chance(50) ? kSignBit : 0u;
         std::uint64_t significand = next() | kIntegerBit;
         const int kind = uniform(0, 9);
         int field = 0;
         if (kind < 5)
-            field = 0x3FFF + uniform(-1022, 1023);
+            field = kExponentBias + uniform(-1022, 1023);
         else if (kind < 7)
-            field = 0x3FFF + 1023 + uniform(-2, 2); // next to double overflow
+            field = kExponentBias + 1023 + uniform(-2, 2); // next to double overflow
         else
-            field = 0x3FFF - 1022 - uniform(-2, 60); // double denormals
+            field = kExponentBias - 1022 - uniform(-2, 60); // double denormals
         if (chance(30)) // a tie at the double's rounding point, or next to it
             significand = (significand & ~std::uint64_t(0x7FF)) | 0x400 |
                           std::uint64_t(uniform(-1, 1) & 0x7FF);
@@ -348,9 +346,9 @@ std::pair<ExtendedBits, ExtendedBits> productTie(Generator &random)
         // that keeps the product there, and now and then at its ends.
         const int fieldA =
             random.chance(20) ? random.uniform(1, 200) : random.uniform(0x3000, 0x4FFF);
-        const int fieldB = random.chance(20) ? random.uniform(0x3FFF - 0x3FFF, 0x3FFF)
-                                             : random.uniform(0x3000, 0x4FFF);
-        const unsigned sign = random.chance(50) ? 0x8000u : 0u;
+        const int fieldB =
+            random.chance(20) ? random.uniform(0, kExponentBias) : random.uniform(0x3000, 0x4FFF);
+        const unsigned sign = random.chance(50) ? kSignBit : 0u;
         return {bits(a << 31, sign | unsigned(fieldA)), bits(b << 32, unsigned(fieldB))};
     }
 }
@@ -360,13 +358,14 @@ std::pair<ExtendedBits, ExtendedBits> productTie(Generator &random)
 std::pair<ExtendedBits, ExtendedBits> sumTie(Generator &random)
 {
     const ExtendedBits x =
-        random.chance(10) ? bits(~std::uint64_t(0), 0x7FFE) // next to overflow
-                          : bits(random.next() | kIntegerBit, unsigned(random.uniform(70, 0x7FFE)));
-    const int field = (x.signExponent & 0x7FFF) - 64;
+        random.chance(10)
+            ? bits(~std::uint64_t(0), kMaxExponentField) // next to overflow
+            : bits(random.next() | kIntegerBit, unsigned(random.uniform(70, kMaxExponentField)));
+    const int field = exponentField(x) - kSignificandBits;
     std::uint64_t significand = kIntegerBit;
     if (random.chance(30))
         significand += random.chance(50) ? 1 : random.next() >> 1;
-    const unsigned sign = random.chance(20) ? 0x8000u : 0u;
+    const unsigned sign = random.chance(20) ? kSignBit : 0u;
     return {x, bits(significand, sign | unsigned(field))};
 }
 
@@ -379,7 +378,7 @@ std::pair<ExtendedBits, ExtendedBits> denormalTie(Generator &random)
                                : bits(random.next() | kIntegerBit, unsigned(random.uniform(1, 70)));
     const int shift = random.uniform(1, 70);
     const std::uint64_t factor = random.chance(60) ? kIntegerBit : random.next() | kIntegerBit;
-    return {x, bits(factor, unsigned(0x3FFF - shift))};
+    return {x, bits(factor, unsigned(kExponentBias - shift))};
 }
 
 struct Kind {
@@ -455,7 +454,7 @@ public:
     void parse(Kind &kind, const QString &text)
     {
         compare(
-            kind, [&] { return "ParseDecimal \"" + text.toStdString() + '"'; }, x87Side.parse(text),
+            kind, [&] { return "parseDecimal \"" + text.toStdString() + '"'; }, x87Side.parse(text),
             softSide.parse(text));
         ++kind.cases;
     }
@@ -465,7 +464,7 @@ public:
         const QString x87 = x87Side.format(x);
         const QString software = softSide.format(x);
         if (x87 != software)
-            report(kind, "FormatDecimal " + describe(x), x87.toStdString(), software.toStdString());
+            report(kind, "formatDecimal " + describe(x), x87.toStdString(), software.toStdString());
         ++kind.cases;
     }
 
@@ -541,8 +540,8 @@ int main(int argc, char **argv)
         {"arithmetic, ties and overflow"},
         {"arithmetic, denormals"},
         {"double conversions"},
-        {"ParseDecimal"},
-        {"FormatDecimal"},
+        {"parseDecimal"},
+        {"formatDecimal"},
         {"formulas"},
     };
     using Clock = std::chrono::steady_clock;

@@ -5,7 +5,7 @@
 // long double and once with SoftExtended, into x87Side and softSide; values
 // cross between them as x87 bit patterns.
 
-#include "core/softextended.h"
+#include "core/extendedformat.h"
 
 #include <QChar>
 #include <QString>

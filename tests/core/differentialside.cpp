@@ -92,10 +92,10 @@ ExtendedBits fromDouble(double x) { return bitsOf(Extended(x)); }
 
 Outcome parse(const QString &text)
 {
-    return guarded([&] { return extendedOutcome(ParseDecimal(text)); });
+    return guarded([&] { return extendedOutcome(parseDecimal(text)); });
 }
 
-QString format(ExtendedBits x) { return FormatDecimal(fromBits(x)); }
+QString format(ExtendedBits x) { return formatDecimal(fromBits(x)); }
 
 Outcome formula(Formula formula, const double *v)
 {

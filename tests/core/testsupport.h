@@ -4,24 +4,17 @@
 // spells extended values the same way whichever type the core computes in.
 
 #include "core/extended.h"
+#include "extendedtext.h"
 
 #include <QMetaType>
 #include <QTest>
-
-#include <cstdio>
 
 Q_DECLARE_METATYPE(trebolux::Extended)
 
 namespace QTest {
 template <> inline char *toString(const trebolux::Extended &value)
 {
-#if TREBOLUX_SOFT_EXTENDED
-    return qstrdup(value.describe().c_str());
-#else
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
-    return qstrdup(text);
-#endif
+    return qstrdup(testsupport::describe(trebolux::bitsOf(value)).c_str());
 }
 } // namespace QTest
 
@@ -34,7 +27,7 @@ inline namespace TREBOLUX_EXTENDED_ABI {
 // type and the compiler's own long double.
 inline Extended operator""_x(const char *literal)
 {
-    return fromBits(SoftExtended::nearestToLiteral(literal).bits());
+    return fromBits(testsupport::nearestToLiteral(literal));
 }
 
 // The next extended value after a finite positive x, up or down.
@@ -42,20 +35,20 @@ inline Extended nextUp(Extended x)
 {
     ExtendedBits bits = bitsOf(x);
     if (++bits.significand == 0) {
-        bits.significand = std::uint64_t(1) << 63;
+        bits.significand = kIntegerBit;
         ++bits.signExponent;
-    } else if ((bits.signExponent & 0x7FFF) == 0 && bits.significand == std::uint64_t(1) << 63) {
-        bits.signExponent = 1; // from the largest denormal to the smallest normal
+    } else if (exponentField(bits) == 0 && bits.significand == kIntegerBit) {
+        bits.signExponent = kMinNormalField; // from the largest denormal to the smallest normal
     }
     return fromBits(bits);
 }
 inline Extended nextDown(Extended x)
 {
     ExtendedBits bits = bitsOf(x);
-    if (bits.significand == std::uint64_t(1) << 63 && (bits.signExponent & 0x7FFF) > 1) {
+    if (bits.significand == kIntegerBit && exponentField(bits) > kMinNormalField) {
         bits.significand = ~std::uint64_t(0);
         --bits.signExponent;
-    } else if (bits.significand == std::uint64_t(1) << 63) {
+    } else if (bits.significand == kIntegerBit) {
         bits.signExponent = 0; // from the smallest normal to the largest denormal
         --bits.significand;
     } else {

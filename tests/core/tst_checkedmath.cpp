@@ -63,7 +63,6 @@ private Q_SLOTS:
     void storeAsDouble_data();
     void storeAsDouble();
     void fromLongDouble();
-    void errorBoxTexts();
 };
 
 void TestCheckedMath::operations_data()
@@ -90,6 +89,9 @@ void TestCheckedMath::operations_data()
     QTest::newRow("0 x inf") << Op::Multiply << 0.0_x << kInf << 0.0_x << kInvalid;
     QTest::newRow("inf - inf") << Op::Subtract << kInf << kInf << 0.0_x << kInvalid;
     QTest::newRow("inf + -inf") << Op::Add << kInf << -kInf << 0.0_x << kInvalid;
+    // An infinite operand gives an infinite result without an error.
+    QTest::newRow("finite + inf") << Op::Add << 1.0_x << kInf << kInf << QString();
+    QTest::newRow("inf / 0") << Op::Divide << -kInf << 0.0_x << -kInf << QString();
     QTest::newRow("NaN operand") << Op::Add << kNaN << 1.0_x << 0.0_x << kInvalid;
     QTest::newRow("NaN divisor") << Op::Divide << 1.0_x << kNaN << 0.0_x << kInvalid;
 
@@ -144,6 +146,8 @@ void TestCheckedMath::storeAsDouble_data()
     QTest::newRow("smallest double") << 0x1p-1074_x << 0x1p-1074 << QString();
     QTest::newRow("below half the smallest double becomes zero") << 0x1p-1076_x << 0.0 << QString();
     QTest::newRow("1E-400 becomes zero") << 1E-400_x << 0.0 << QString();
+    QTest::newRow("infinity stays infinite")
+        << -kInf << -std::numeric_limits<double>::infinity() << QString();
     QTest::newRow("NaN") << kNaN << 0.0 << kInvalid;
 }
 
@@ -183,25 +187,16 @@ void TestCheckedMath::fromLongDouble()
     };
     for (const auto &c : cases) {
         const Extended converted = c.value;
-        QVERIFY2(
-            bitsOf(converted) == bitsOf(c.expected),
-            qPrintable(QStringLiteral("%1: %2 instead of %3")
-                           .arg(QLatin1String(c.name), QString::fromStdString(converted.describe()),
-                                QString::fromStdString(c.expected.describe()))));
+        QVERIFY2(bitsOf(converted) == bitsOf(c.expected),
+                 qPrintable(
+                     QStringLiteral("%1: %2 instead of %3")
+                         .arg(QLatin1String(c.name),
+                              QString::fromStdString(testsupport::describe(bitsOf(converted))),
+                              QString::fromStdString(testsupport::describe(bitsOf(c.expected))))));
     }
 #else
     QSKIP("Extended is the x87 long double itself");
 #endif
-}
-
-void TestCheckedMath::errorBoxTexts()
-{
-    QCOMPARE(messageForBox(DivisionByZeroError()), kDivisionByZero + u'.');
-    QCOMPARE(messageForBox(InvalidOperationError()), kInvalid + u'.');
-    QCOMPARE(messageForBox(OverflowError()), kOverflow + u'.');
-    QCOMPARE(QString::fromUtf8(OverflowError().what()), kOverflow);
-    QCOMPARE(QString::fromUtf8(ConversionError(QStringLiteral("año\t")).what()),
-             QStringLiteral("'año\t' is not a valid floating point value"));
 }
 
 QTEST_GUILESS_MAIN(TestCheckedMath)

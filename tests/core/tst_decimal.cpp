@@ -1,11 +1,13 @@
 #include "core/decimal.h"
 #include "core/errors.h"
+#include "core/poweroften.h"
 #include "testsupport.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace trebolux;
 
@@ -28,20 +30,13 @@ private Q_SLOTS:
     void storesAsDouble();
     void readingIsNotCorrectlyRounded_data();
     void readingIsNotCorrectlyRounded();
+    void powersOfTenAreTheNearestValues();
 
     void writesNumbers_data();
     void writesNumbers();
     void writesWithTheCurrentSeparator();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
-
-    void leftChars_data();
-    void leftChars();
-    void cutFraction_data();
-    void cutFraction();
-
-    void boxText_data();
-    void boxText();
 };
 
 void TestDecimal::init() { setDecimalSeparator(QLatin1Char(',')); }
@@ -52,7 +47,7 @@ void TestDecimal::separatorComesFromTheRegionalSettings()
     setDecimalSeparator(QLatin1Char('.'));
     QCOMPARE(readDecimalSeparator(), QLatin1Char(','));
     QCOMPARE(decimalSeparator(), QLatin1Char(','));
-    QCOMPARE(FormatDecimal(1.5), QStringLiteral("1,5"));
+    QCOMPARE(formatDecimal(1.5), QStringLiteral("1,5"));
 }
 
 void TestDecimal::readsNumbers_data()
@@ -102,7 +97,7 @@ void TestDecimal::readsNumbers()
 {
     QFETCH(QString, text);
     QFETCH(Extended, value);
-    const Extended read = ParseDecimal(text);
+    const Extended read = parseDecimal(text);
     QCOMPARE(read, value);
     QCOMPARE(signBit(read), signBit(value));
 }
@@ -150,14 +145,13 @@ void TestDecimal::rejectsWhatIsNotANumber()
     QFETCH(QString, text);
     const QString message = QLatin1Char('\'') + text + "' is not a valid floating point value";
     try {
-        ParseDecimal(text);
+        parseDecimal(text);
         QFAIL("read as a number");
     } catch (const ConversionError &error) {
         QCOMPARE(error.message(), message);
         QCOMPARE(error.text(), text);
-        QCOMPARE(messageForBox(error), message + QLatin1Char('.'));
     }
-    QVERIFY_THROWS_EXCEPTION(ConversionError, ParseDecimalToDouble(text));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, parseDecimalToDouble(text));
 }
 
 void TestDecimal::pointSeparator_data()
@@ -179,9 +173,9 @@ void TestDecimal::pointSeparator()
     QFETCH(double, value);
     setDecimalSeparator(QLatin1Char('.'));
     if (isNumber)
-        QCOMPARE(ParseDecimalToDouble(text), value);
+        QCOMPARE(parseDecimalToDouble(text), value);
     else
-        QVERIFY_THROWS_EXCEPTION(ConversionError, ParseDecimal(text));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, parseDecimal(text));
 }
 
 void TestDecimal::storesAsDouble_data()
@@ -205,12 +199,12 @@ void TestDecimal::storesAsDouble()
     QFETCH(double, value);
     QFETCH(bool, overflows);
     if (!overflows) {
-        QCOMPARE(ParseDecimalToDouble(text), value);
+        QCOMPARE(parseDecimalToDouble(text), value);
         return;
     }
-    QVERIFY(isFinite(ParseDecimal(text)));
+    QVERIFY(isFinite(parseDecimal(text)));
     try {
-        ParseDecimalToDouble(text);
+        parseDecimalToDouble(text);
         QFAIL("no overflow");
     } catch (const OverflowError &error) {
         QCOMPARE(error.message(), QStringLiteral("Floating point overflow"));
@@ -249,8 +243,22 @@ void TestDecimal::readingIsNotCorrectlyRounded()
     QFETCH(QString, text);
     QFETCH(Extended, extended);
     QFETCH(double, stored);
-    QCOMPARE(ParseDecimal(text), extended);
-    QCOMPARE(ParseDecimalToDouble(text), stored);
+    QCOMPARE(parseDecimal(text), extended);
+    QCOMPARE(parseDecimalToDouble(text), stored);
+}
+
+// Every power of ten that reading applies is the extended value nearest to
+// it: the exact ones up to 10^27, and the rounded ones of the table above.
+void TestDecimal::powersOfTenAreTheNearestValues()
+{
+    for (int n = 0; n <= kMaxPowerOfTen; ++n) {
+        const std::string literal = "1E" + std::to_string(n);
+        const ExtendedBits nearest = testsupport::nearestToLiteral(literal.c_str());
+        const ExtendedBits power = bitsOf(powerOfTen(n));
+        QVERIFY2(power == nearest, (literal + " is " + testsupport::describe(power) + ", not " +
+                                    testsupport::describe(nearest))
+                                       .c_str());
+    }
 }
 
 void TestDecimal::writesNumbers_data()
@@ -320,15 +328,15 @@ void TestDecimal::writesNumbers()
 {
     QFETCH(Extended, value);
     QFETCH(QString, text);
-    QCOMPARE(FormatDecimal(value), text);
+    QCOMPARE(formatDecimal(value), text);
 }
 
 void TestDecimal::writesWithTheCurrentSeparator()
 {
     setDecimalSeparator(QLatin1Char('.'));
-    QCOMPARE(FormatDecimal(-1234.5), QStringLiteral("-1234.5"));
-    QCOMPARE(FormatDecimal(1.5e20), QStringLiteral("1.5E20"));
-    QCOMPARE(FormatDecimal(0.05), QStringLiteral("0.05"));
+    QCOMPARE(formatDecimal(-1234.5), QStringLiteral("-1234.5"));
+    QCOMPARE(formatDecimal(1.5e20), QStringLiteral("1.5E20"));
+    QCOMPARE(formatDecimal(0.05), QStringLiteral("0.05"));
 }
 
 void TestDecimal::writtenTextReadsBack_data()
@@ -341,99 +349,12 @@ void TestDecimal::writtenTextReadsBack_data()
     QTest::newRow("large") << 6.02214076e23;
 }
 
-// Texts of up to 15 digits, as FormatDecimal writes them, read back as the
+// Texts of up to 15 digits, as formatDecimal writes them, read back as the
 // same double.
 void TestDecimal::writtenTextReadsBack()
 {
     QFETCH(double, value);
-    QCOMPARE(ParseDecimalToDouble(FormatDecimal(value)), value);
-}
-
-void TestDecimal::leftChars_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("left");
-    QTest::newRow("shorter than n") << "1,67" << 5 << "1,67";
-    QTest::newRow("cut, not rounded") << "206,1615" << 7 << "206,161";
-    QTest::newRow("cut before the separator") << "20617282,26" << 7 << "2061728";
-    QTest::newRow("cut in the exponent") << "1,67E-10" << 7 << "1,67E-1";
-    QTest::newRow("minus counts") << "-16,7" << 3 << "-16";
-    QTest::newRow("exactly n") << "12345" << 5 << "12345";
-    QTest::newRow("empty") << "" << 5 << "";
-    QTest::newRow("zero") << "123" << 0 << "";
-    QTest::newRow("negative") << "123" << -1 << "";
-}
-
-void TestDecimal::leftChars()
-{
-    QFETCH(QString, text);
-    QFETCH(int, count);
-    QFETCH(QString, left);
-    QCOMPARE(LeftChars(text, count), left);
-}
-
-void TestDecimal::cutFraction_data()
-{
-    QTest::addColumn<QChar>("separator");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("cut");
-    const QChar comma(u',');
-    QTest::newRow("shorter than n") << comma << "16,7" << 7 << "16,7";
-    QTest::newRow("cut, not rounded") << comma << "206,1615" << 7 << "206,161";
-    QTest::newRow("small fraction") << comma << "-0,00012345" << 7 << "-0,0001";
-    QTest::newRow("ends right after the separator") << comma << "123454,75" << 7 << "123454,";
-    QTest::newRow("ends at the separator") << comma << "1234567,5" << 7 << "1234567";
-    QTest::newRow("integer part longer than n") << comma << "20617282,26" << 7 << "20617282";
-    QTest::newRow("sign and integer part longer than n")
-        << comma << "-2061728,26" << 7 << "-2061728";
-    QTest::newRow("integer longer than n") << comma << "123456789012345" << 7 << "123456789012345";
-    QTest::newRow("exponent form, small") << comma << "1,67E-10" << 7 << "1,67E-10";
-    QTest::newRow("exponent form, large") << comma << "-2,06172822E20" << 7 << "-2,06172822E20";
-    QTest::newRow("point separator") << QChar(u'.') << "206.1615" << 7 << "206.161";
-    QTest::newRow("point separator, integer part")
-        << QChar(u'.') << "20617282.26" << 7 << "20617282";
-}
-
-void TestDecimal::cutFraction()
-{
-    QFETCH(QChar, separator);
-    QFETCH(QString, text);
-    QFETCH(int, count);
-    QFETCH(QString, cut);
-    setDecimalSeparator(separator);
-    QCOMPARE(CutFraction(text, count), cut);
-}
-
-void TestDecimal::boxText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("letter") << "Floating point overflow"
-                            << "Floating point overflow.";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("comma, below the full stop") << "a,"
-                                                << "a,";
-    QTest::newRow("apostrophe, below the full stop") << "'x'"
-                                                     << "'x'";
-    QTest::newRow("space") << "a "
-                           << "a ";
-    QTest::newRow("slash, above the full stop") << "a/"
-                                                << "a/.";
-    QTest::newRow("digit") << "12"
-                           << "12.";
-    QTest::newRow("accented letter") << QStringLiteral("acción") << QStringLiteral("acción.");
-}
-
-void TestDecimal::boxText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(messageForBox(message), text);
+    QCOMPARE(parseDecimalToDouble(formatDecimal(value)), value);
 }
 
 QTEST_GUILESS_MAIN(TestDecimal)

@@ -17,8 +17,8 @@ namespace {
 // order, go into one formula.
 using Formula = std::function<Extended(const QList<double> &)>;
 
-constexpr auto single = Supply::SinglePhase;
-constexpr auto three = Supply::ThreePhase;
+constexpr auto kSingle = Supply::SinglePhase;
+constexpr auto kThree = Supply::ThreePhase;
 
 const Formula ohmVoltage = [](const QList<double> &v) { return ohm::voltage(v[0], v[1]); };
 const Formula ohmResistance = [](const QList<double> &v) { return ohm::resistance(v[0], v[1]); };
@@ -70,8 +70,8 @@ QString calculate(const Formula &formula, const QStringList &fields)
 {
     QList<double> values;
     for (const QString &field : fields)
-        values.append(ParseDecimalToDouble(field));
-    return FormatDecimal(formula(values));
+        values.append(parseDecimalToDouble(field));
+    return formatDecimal(formula(values));
 }
 
 // Whether c is the extended value nearest to p / q: with c = s x 2^e, the
@@ -80,7 +80,7 @@ QString calculate(const Formula &formula, const QStringList &fields)
 bool isNearest(Extended c, std::uint64_t p, std::uint64_t q)
 {
     const auto [s, e] = partsOf(c);
-    if (e >= 0 || -e > 100 || s == std::uint64_t(1) << 63)
+    if (e >= 0 || -e > 100 || s == kIntegerBit)
         return false; // not a case that this check covers
     using U128 = unsigned __int128;
     const U128 scaled = U128(s) * q;
@@ -105,8 +105,8 @@ private Q_SLOTS:
 
     void results_data();
     void results();
-    void capacitor_data();
-    void capacitor();
+    void lastDigitOfTheOrder_data();
+    void lastDigitOfTheOrder();
     void errors_data();
     void errors();
 };
@@ -118,14 +118,13 @@ void TestFormulas::constantsAreTheNearestExtendedValues_data()
     QTest::addColumn<Extended>("constant");
     QTest::addColumn<quint64>("numerator");
     QTest::addColumn<quint64>("denominator");
-    QTest::newRow("rho 1/56") << constants::rho << quint64(1) << quint64(56);
-    QTest::newRow("sqrt3 1.732050808")
-        << constants::sqrt3 << quint64(1732050808) << quint64(1000000000);
-    QTest::newRow("9800") << constants::waterWeight << quint64(9800) << quint64(1);
-    QTest::newRow("515.2") << constants::pumpDivisor << quint64(5152) << quint64(10);
-    QTest::newRow("1.1") << constants::pumpFactor << quint64(11) << quint64(10);
-    QTest::newRow("0.000218") << constants::fanK << quint64(218) << quint64(1000000);
-    QTest::newRow("0.6") << constants::fanR << quint64(6) << quint64(10);
+    QTest::newRow("rho 1/56") << kRho << quint64(1) << quint64(56);
+    QTest::newRow("sqrt3 1.732050808") << kSqrt3 << quint64(1732050808) << quint64(1000000000);
+    QTest::newRow("9800") << kWaterWeight << quint64(9800) << quint64(1);
+    QTest::newRow("515.2") << kPumpDivisor << quint64(5152) << quint64(10);
+    QTest::newRow("1.1") << kPumpFactor << quint64(11) << quint64(10);
+    QTest::newRow("0.000218") << kFanK << quint64(218) << quint64(1000000);
+    QTest::newRow("0.6") << kFanR << quint64(6) << quint64(10);
 }
 
 void TestFormulas::constantsAreTheNearestExtendedValues()
@@ -166,31 +165,31 @@ void TestFormulas::results_data()
 
     // "Potencia Activa" / "Potencia Reactiva": U, I, factor or U, P, factor.
     QTest::newRow("active, single, P")
-        << acPower(single) << QStringList{"220", "10", "0,8"} << "1760";
+        << acPower(kSingle) << QStringList{"220", "10", "0,8"} << "1760";
     QTest::newRow("active, single, I")
-        << acCurrent(single) << QStringList{"220", "1760", "0,8"} << "10";
+        << acCurrent(kSingle) << QStringList{"220", "1760", "0,8"} << "10";
     QTest::newRow("active, three, P")
-        << acPower(three) << QStringList{"380", "10", "0,8"} << "5265,43445632";
+        << acPower(kThree) << QStringList{"380", "10", "0,8"} << "5265,43445632";
     QTest::newRow("factor taken as typed")
-        << acPower(single) << QStringList{"220", "10", "36"} << "79200";
+        << acPower(kSingle) << QStringList{"220", "10", "36"} << "79200";
     // "Potencia Aparente": U, I or U, P.
     QTest::newRow("apparent, three, P")
-        << apparentPower(three) << QStringList{"380", "10"} << "6581,7930704";
+        << apparentPower(kThree) << QStringList{"380", "10"} << "6581,7930704";
     QTest::newRow("apparent, three, I from P")
-        << apparentCurrent(three) << QStringList{"380", "10000"} << "15,1934281327873";
+        << apparentCurrent(kThree) << QStringList{"380", "10000"} << "15,1934281327873";
     QTest::newRow("apparent, single, P")
-        << apparentPower(single) << QStringList{"220", "10"} << "2200";
+        << apparentPower(kSingle) << QStringList{"220", "10"} << "2200";
     QTest::newRow("apparent, single, I")
-        << apparentCurrent(single) << QStringList{"220", "2200"} << "10";
+        << apparentCurrent(kSingle) << QStringList{"220", "2200"} << "10";
     // Extended results are not rounded to double: the double would show
     // 0,506493645117555.
     QTest::newRow("AC result not rounded to double")
-        << apparentCurrent(three) << QStringList{"220", "193"} << "0,506493645117556";
+        << apparentCurrent(kThree) << QStringList{"220", "193"} << "0,506493645117556";
     // The extended result is 3,775870759560304999996: 18 digits end in 500.
     QTest::newRow("AC result, two-step rounding")
-        << apparentCurrent(three) << QStringList{"500", "3270"} << "3,77587075956031";
+        << apparentCurrent(kThree) << QStringList{"500", "3270"} << "3,77587075956031";
     QTest::newRow("AC result beyond the double range")
-        << apparentPower(single) << QStringList{"1E300", "1E300"} << "1E600";
+        << apparentPower(kSingle) << QStringList{"1E300", "1E300"} << "1E600";
 
     // "Sección": allowed drop (U), then S (drop, L, I, cos) and drop (I, L, S, cos).
     QTest::newRow("drop 2% of 220") << allowedDrop(2) << QStringList{"220"} << "4,4";
@@ -200,16 +199,16 @@ void TestFormulas::results_data()
     QTest::newRow("drop 2% of 230") << allowedDrop(2) << QStringList{"230"} << "4,6";
     QTest::newRow("drop 5% of 230") << allowedDrop(5) << QStringList{"230"} << "11,5";
     QTest::newRow("drop of 0 V") << allowedDrop(5) << QStringList{"0"} << "0";
-    QTest::newRow("S, single") << crossSection(single) << QStringList{"4,4", "100", "10", "1"}
+    QTest::newRow("S, single") << crossSection(kSingle) << QStringList{"4,4", "100", "10", "1"}
                                << "8,11688311688312";
-    QTest::newRow("S, three") << crossSection(three) << QStringList{"7,6", "100", "10", "1"}
+    QTest::newRow("S, three") << crossSection(kThree) << QStringList{"7,6", "100", "10", "1"}
                               << "4,0696682518797";
-    QTest::newRow("drop, single") << voltageDrop(single) << QStringList{"10", "100", "2,5", "0,8"}
+    QTest::newRow("drop, single") << voltageDrop(kSingle) << QStringList{"10", "100", "2,5", "0,8"}
                                   << "11,4285714285714";
-    QTest::newRow("drop, three") << voltageDrop(three) << QStringList{"10", "100", "2,5", "0,8"}
+    QTest::newRow("drop, three") << voltageDrop(kThree) << QStringList{"10", "100", "2,5", "0,8"}
                                  << "9,89743318857143";
     QTest::newRow("S beyond the double range")
-        << crossSection(single) << QStringList{"1E-300", "1E300", "1", "1"}
+        << crossSection(kSingle) << QStringList{"1E-300", "1E300", "1", "1"}
         << "3,57142857142857E598";
 
     // "Bomba de Agua" (Q, h) and "Ventilador" (Q, H); results held as doubles.
@@ -220,6 +219,9 @@ void TestFormulas::results_data()
     QTest::newRow("fan") << fanFormula << QStringList{"10", "30"} << "0,109";
     QTest::newRow("fan, unit values")
         << fanFormula << QStringList{"1", "1"} << "0,000363333333333333";
+
+    // Capacitor window, "OK": the power typed, then the factor box.
+    QTest::newRow("capacitor") << capacitorFormula << QStringList{"123,45", "1,67"} << "206,1615";
 }
 
 void TestFormulas::results()
@@ -230,62 +232,97 @@ void TestFormulas::results()
     QCOMPARE(calculate(formula, fields), text);
 }
 
-void TestFormulas::capacitor_data()
+// Each formula is evaluated in the order formulas.h gives, and shows the
+// digits of that order: any other order rounds differently, and now and then
+// (about once in 10^4 to 10^5 ordinary inputs) the last digit shown differs.
+// Each row below is one of those inputs, found by a search over typed values:
+// every other order of the formula's operations shows another text in it, or
+// in the row that follows it where one row could not tell them all apart.
+// The other orders are the products and quotients reassociated (a product
+// commuted is the same), a divisor's reciprocal multiplied in place of the
+// division, and the constants folded together, rounded once or computed first
+// (rho x m, 9800 / 515,2, K / 0,6 and 0,6 / K, rho as a division by 56).
+// U = R x I, P = U x I, the single-phase apparent power and the capacitor's
+// power multiply two values, which has no other order. The allowed drop is
+// stored as a double, where every other order of (percent / 100) x U gives
+// the same value; only its factor written as the double 0.02 shows, and only
+// with a voltage of many digits.
+void TestFormulas::lastDigitOfTheOrder_data()
 {
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<QString>("factorBox");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("resultBox");
+    QTest::addColumn<Formula>("formula");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("text");
 
-    // The factor box shows the table's double cut to 5 characters; "OK" reads
-    // it back, multiplies and shows the product cut to 7 characters, among
-    // its fraction digits only.
-    QTest::newRow("10 kW") << 1.67 << "1,67"
-                           << "10"
-                           << "16,7"
-                           << "16,7";
-    QTest::newRow("cut, not rounded") << 1.67 << "1,67"
-                                      << "123,45"
-                                      << "206,1615"
-                                      << "206,161";
-    QTest::newRow("integer part kept whole") << 1.67 << "1,67"
-                                             << "12345678"
-                                             << "20617282,26"
-                                             << "20617282";
-    QTest::newRow("negative power") << 1.67 << "1,67"
-                                    << "-10"
-                                    << "-16,7"
-                                    << "-16,7";
-    QTest::newRow("exponent form kept whole") << 1.67 << "1,67"
-                                              << "1E-10"
-                                              << "1,67E-10"
-                                              << "1,67E-10";
-    QTest::newRow("factor 0,40") << 0.40 << "0,4"
-                                 << "10"
-                                 << "4"
-                                 << "4";
-    QTest::newRow("factor 1,00") << 1.00 << "1"
-                                 << "7,5"
-                                 << "7,5"
-                                 << "7,5";
-    QTest::newRow("factor 0,00") << 0.00 << "0"
-                                 << "10"
-                                 << "0"
-                                 << "0";
+    // U x (1 / I) shows 224,523809523809.
+    QTest::newRow("R = U / I") << ohmResistance << QStringList{"1131,6", "5,04"}
+                               << "224,52380952381";
+    QTest::newRow("I = U / R") << ohmCurrent << QStringList{"306,4", "781,4"} << "0,39211671359099";
+    // rho x (L / S) and L / (56 x S) show 0,0674080798910577.
+    QTest::newRow("R = (rho x L) / S")
+        << ohmConductor << QStringList{"831,6", "220,3"} << "0,0674080798910576";
+
+    QTest::newRow("(U x I) x cos")
+        << acPower(kSingle) << QStringList{"365,85", "246,7001", "0,81353"} << "73425,3385513451";
+    // (sqrt3 x U) x (I x cos) and sqrt3 x ((U x I) x cos) show 82189,5983151018.
+    QTest::newRow("((sqrt3 x U) x I) x cos")
+        << acPower(kThree) << QStringList{"176,9", "315,58", "0,85"} << "82189,5983151019";
+    QTest::newRow("P / (U x cos)")
+        << acCurrent(kSingle) << QStringList{"388,7", "85381,4", "0,91"} << "241,383365798081";
+    // (P / (sqrt3 x U)) / cos and (P / cos) / (sqrt3 x U) show 73,4081410093292.
+    QTest::newRow("P / ((sqrt3 x U) x cos)")
+        << acCurrent(kThree) << QStringList{"260,6", "22531,4", "0,68"} << "73,4081410093291";
+    QTest::newRow("(sqrt3 x U) x I")
+        << apparentPower(kThree) << QStringList{"324,9", "84,56"} << "47585,5740838236";
+    QTest::newRow("P / U") << apparentCurrent(kSingle) << QStringList{"157,4", "7750,8"}
+                           << "49,2426937738247";
+    QTest::newRow("P / (sqrt3 x U)")
+        << apparentCurrent(kThree) << QStringList{"177,3", "36143,1"} << "117,694464236625";
+
+    // 0.02 x U shows 14,4589963587853.
+    QTest::newRow("(2 / 100) x U")
+        << allowedDrop(2) << QStringList{"722,94981793926257"} << "14,4589963587852";
+    QTest::newRow("(5 / 100) x U")
+        << allowedDrop(5) << QStringList{"939,05333938066499"} << "46,9526669690332";
+    // I and L swapped shows 3,03420159386069.
+    QTest::newRow("S, single phase")
+        << crossSection(kSingle) << QStringList{"12,1", "15,8", "86,75", "0,75"}
+        << "3,03420159386068";
+    QTest::newRow("S, three phase")
+        << crossSection(kThree) << QStringList{"13,4", "101", "160,94", "0,63"}
+        << "23,6370744075488";
+    // rho x (1 / drop) and 1 / (56 x drop) in place of rho / drop.
+    QTest::newRow("S, three phase, the drop's reciprocal")
+        << crossSection(kThree) << QStringList{"25,3", "573,2", "196,09", "0,51"}
+        << "70,078352556851";
+    QTest::newRow("drop, single phase")
+        << voltageDrop(kSingle) << QStringList{"191,91", "589,8", "249,6", "0,96"}
+        << "15,5478733516483";
+    QTest::newRow("drop, three phase")
+        << voltageDrop(kThree) << QStringList{"74,3", "920,8", "280,4", "0,67"}
+        << "5,05619154703884";
+    // 1 / (56 x S) in place of rho / S.
+    QTest::newRow("drop, three phase, the section's reciprocal")
+        << voltageDrop(kThree) << QStringList{"24,09", "306", "199,2", "0,78"}
+        << "0,892762820415534";
+
+    // x 1,1 before / 515,2 shows 90914,1092391305, and so does 9800 / 515,2 folded.
+    QTest::newRow("pump") << pumpFormula << QStringList{"16,045", "270,8"} << "90914,1092391304";
+    // x (1 / 515,2) in place of / 515,2.
+    QTest::newRow("pump, the divisor's reciprocal")
+        << pumpFormula << QStringList{"18,945", "76,4"} << "30285,2298913043";
+    // x (10 / 6) in place of / 0,6 shows 68,3379673246667.
+    QTest::newRow("fan") << fanFormula << QStringList{"607,18", "309,77"} << "68,3379673246666";
+    // / (0,6 / K) in place of x K, / 0,6 shows 8,15771768666667.
+    QTest::newRow("fan, divided by 0,6 / K")
+        << fanFormula << QStringList{"527,3", "42,58"} << "8,15771768666666";
 }
 
-void TestFormulas::capacitor()
+void TestFormulas::lastDigitOfTheOrder()
 {
-    QFETCH(double, factor);
-    QFETCH(QString, factorBox);
-    QFETCH(QString, power);
-    QFETCH(QString, result);
-    QFETCH(QString, resultBox);
-    QCOMPARE(LeftChars(FormatDecimal(factor), 5), factorBox);
-    const QString product = calculate(capacitorFormula, {power, factorBox});
-    QCOMPARE(product, result);
-    QCOMPARE(CutFraction(product, 7), resultBox);
+    QFETCH(Formula, formula);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, text);
+    QCOMPARE(calculate(formula, fields), text);
 }
 
 void TestFormulas::errors_data()
@@ -309,24 +346,25 @@ void TestFormulas::errors_data()
     QTest::newRow("P beyond the double range")
         << ohmPower << QStringList{"-1E200", "1E200"} << overflow;
 
-    QTest::newRow("I with cos 0") << acCurrent(single) << QStringList{"220", "1000", "0"} << byZero;
+    QTest::newRow("I with cos 0") << acCurrent(kSingle) << QStringList{"220", "1000", "0"}
+                                  << byZero;
     QTest::newRow("I with cos 0 and P 0")
-        << acCurrent(single) << QStringList{"220", "0", "0"} << invalid;
+        << acCurrent(kSingle) << QStringList{"220", "0", "0"} << invalid;
     QTest::newRow("I with U 0, three")
-        << acCurrent(three) << QStringList{"0", "1000", "0,8"} << byZero;
+        << acCurrent(kThree) << QStringList{"0", "1000", "0,8"} << byZero;
     QTest::newRow("I with U 0 and P 0, three")
-        << acCurrent(three) << QStringList{"0", "0", "0,8"} << invalid;
+        << acCurrent(kThree) << QStringList{"0", "0", "0,8"} << invalid;
     QTest::newRow("apparent I with U 0")
-        << apparentCurrent(single) << QStringList{"0", "1000"} << byZero;
+        << apparentCurrent(kSingle) << QStringList{"0", "1000"} << byZero;
     QTest::newRow("apparent I with U 0 and P 0, three")
-        << apparentCurrent(three) << QStringList{"0", "0"} << invalid;
+        << apparentCurrent(kThree) << QStringList{"0", "0"} << invalid;
 
     QTest::newRow("S with drop 0")
-        << crossSection(single) << QStringList{"0", "100", "10", "1"} << byZero;
+        << crossSection(kSingle) << QStringList{"0", "100", "10", "1"} << byZero;
     QTest::newRow("S with drop 0 and nothing else")
-        << crossSection(three) << QStringList{"0", "0", "0", "0"} << byZero;
+        << crossSection(kThree) << QStringList{"0", "0", "0", "0"} << byZero;
     QTest::newRow("drop with S 0")
-        << voltageDrop(single) << QStringList{"10", "100", "0", "0,8"} << byZero;
+        << voltageDrop(kSingle) << QStringList{"10", "100", "0", "0,8"} << byZero;
 
     QTest::newRow("pump beyond the double range")
         << pumpFormula << QStringList{"1E300", "1E10"} << overflow;

@@ -16,7 +16,9 @@ private Q_SLOTS:
     void everyKeyFindsItsOwnRow();
     void keysCompareAsExactTexts_data();
     void keysCompareAsExactTexts();
+    void motorPowerInKw();
     void capacitorFactors();
+    void existingCosinesAsShown();
 };
 
 void TestReferenceData::everyKeyFindsItsOwnRow_data()
@@ -24,7 +26,7 @@ void TestReferenceData::everyKeyFindsItsOwnRow_data()
     QTest::addColumn<ReferenceTable>("table");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
-    QTest::newRow("motores") << trebolux::data::motors() << 19 << 7;
+    QTest::newRow("motores") << trebolux::data::motors() << 19 << 8;
     QTest::newRow("pvc") << trebolux::data::pvcCables() << 14 << 7;
     QTest::newRow("sintenax") << trebolux::data::sintenaxCables() << 16 << 5;
     QTest::newRow("tpr") << trebolux::data::tprCables() << 6 << 3;
@@ -74,6 +76,28 @@ void TestReferenceData::keysCompareAsExactTexts()
     QCOMPARE(table.findKey(text), row);
 }
 
+// The kW column against the hp key of its row: the rated sizes in kW are
+// within 3 % of the hp converted (1 hp = 0,7457 kW).
+void TestReferenceData::motorPowerInKw()
+{
+    const auto table = trebolux::data::motors();
+    const auto number = [](QString text) {
+        text.replace(u',', u'.');
+        const auto slash = text.indexOf(u'/');
+        return slash < 0 ? text.toDouble()
+                         : text.left(slash).toDouble() / text.mid(slash + 1).toDouble();
+    };
+    for (int row = 1; row <= table.rows(); ++row) {
+        const double hp = number(table.cell(row, 1));
+        const double kw = number(table.cell(row, trebolux::data::kMotorKwColumn));
+        QVERIFY2(std::abs(kw / (hp * 0.7457) - 1) < 0.03,
+                 qPrintable(table.cell(row, 1) + " hp, " +
+                            table.cell(row, trebolux::data::kMotorKwColumn) + " kW"));
+    }
+    QCOMPARE(table.column(trebolux::data::kMotorKwColumn).first(), QStringLiteral("0,37"));
+    QCOMPARE(table.column(trebolux::data::kMotorKwColumn).last(), QStringLiteral("55"));
+}
+
 // The capacitor factors against the relation they come from: row n is the
 // existing cos phi 0,40 + 0,02 (n - 1), and each factor is tan phi1 - tan phi2
 // rounded to two decimals, 0 where the existing cos phi reaches the target,
@@ -98,6 +122,17 @@ void TestReferenceData::capacitorFactors()
                      qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
         }
     }
+}
+
+// The texts of the existing cos φ are those of the table's rows, with two
+// decimals and a comma.
+void TestReferenceData::existingCosinesAsShown()
+{
+    const auto table = trebolux::data::capacitors();
+    const QStringList texts = trebolux::data::existingCosines();
+    QCOMPARE(texts.size(), qsizetype(table.size()));
+    for (std::size_t row = 0; row < table.size(); ++row)
+        QCOMPARE(texts[qsizetype(row)], QString::number(table[row][0], 'f', 2).replace(u'.', u','));
 }
 
 QTEST_APPLESS_MAIN(TestReferenceData)

@@ -1,19 +1,19 @@
 // libFuzzer target for the decimal conversions.
 //
 // The first byte picks the decimal separator and how the other bytes become
-// a text; the text goes to ParseDecimal and the bytes, taken as a number, to
-// FormatDecimal. Checked on every input:
+// a text; the text goes to parseDecimal and the bytes, taken as a number, to
+// formatDecimal. Checked on every input:
 // - no crash and no sanitizer report;
-// - ParseDecimal accepts exactly the texts of the number grammar, as a
+// - parseDecimal accepts exactly the texts of the number grammar, as a
 //   regular expression and the exponent rule state it here independently,
 //   except texts whose value is beyond the extended range;
 // - an accepted text reads as the value that strtold gives for it, within
 //   the rounding of one extended operation per digit, and exactly that value
 //   when no operation but the last one rounds;
 // - a rejected text is quoted whole in the message;
-// - FormatDecimal writes the output grammar with the digits of glibc's exact
+// - formatDecimal writes the output grammar with the digits of glibc's exact
 //   18-digit conversion cut to 15, and every finite value reads back through
-//   ParseDecimal within one unit of its 15th digit.
+//   parseDecimal within one unit of its 15th digit.
 // A failed check prints what it found and aborts, which libFuzzer reports.
 
 #include "core/decimal.h"
@@ -44,7 +44,7 @@ constexpr Extended kDenormMin = std::numeric_limits<Extended>::denorm_min();
     std::abort();
 }
 
-// The number grammar, written separately from ParseDecimal.
+// The number grammar, written separately from parseDecimal.
 struct Recognised {
     bool isNumber = false;
     std::string cText;    // the number in the "C" locale, for strtold
@@ -108,7 +108,7 @@ bool checkParse(const QString &text, QChar separator, Extended &value)
 {
     const Recognised expected = recognise(text, separator);
     try {
-        value = ParseDecimal(text);
+        value = parseDecimal(text);
     } catch (const ConversionError &error) {
         if (error.text() != text ||
             error.message() !=
@@ -125,7 +125,7 @@ bool checkParse(const QString &text, QChar separator, Extended &value)
             fail("a number of the grammar was refused", text, reference);
         return false;
     } catch (...) {
-        fail("ParseDecimal threw something else", text);
+        fail("parseDecimal threw something else", text);
     }
 
     if (!expected.isNumber)
@@ -183,7 +183,7 @@ bool expectedDigits(Extended x, const QString &digits, int exponent)
 
 void checkFormat(Extended x, QChar separator)
 {
-    const QString text = FormatDecimal(x);
+    const QString text = formatDecimal(x);
     if (std::isnan(x)) {
         if (text != QLatin1String("NAN"))
             fail("NaN", text, x);
@@ -265,7 +265,7 @@ void checkFormat(Extended x, QChar separator)
 
     Extended back = 0;
     try {
-        back = ParseDecimal(text);
+        back = parseDecimal(text);
     } catch (const Error &) {
         fail("the written text does not read back", text, x);
     }
@@ -292,9 +292,10 @@ Extended valueFrom(const std::uint8_t *data, std::size_t size, bool asDouble)
     std::uint64_t significand = 0;
     std::memcpy(&significand, bytes, sizeof significand);
     const int raw = bytes[8] | (bytes[9] << 8);
-    const int exponent = (raw & 0x7fff) - 16445 - 63; // down to below the denormals
+    // Over the whole range, down to below the denormals.
+    const int exponent = (raw & kExponentMask) + significandScale(0) - (kSignificandBits - 1);
     const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponent);
-    return (raw & 0x8000) ? -magnitude : magnitude;
+    return (raw & kSignBit) ? -magnitude : magnitude;
 }
 
 } // namespace
@@ -315,11 +316,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Extended read = 0;
     if (checkParse(text, separator, read))
         checkFormat(read, separator);
-
-    const int n = (mode >> 4) - 2;
-    const QString left = LeftChars(text, n);
-    if (left != text.left(n < 0 ? 0 : n))
-        fail("LeftChars", text);
 
     const Extended x = valueFrom(data, size, (mode & 4) != 0);
     checkFormat(x, separator);

@@ -1,0 +1,174 @@
+// Saving a file whole or not at all: a failed save leaves the file as it was
+// (or absent) and no temporary file beside it, and its error names the file
+// and says why.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+#include <unistd.h>
+
+#include "core/wholefile.h"
+#include "fulldisk.h"
+
+namespace {
+
+// Everything a folder holds, hidden files included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The error a save raised, or an empty one when it raised none.
+struct Failure {
+    bool raised = false;
+    QString message, path, reason;
+};
+
+Failure saveFailure(const QString &path, const QByteArray &bytes)
+{
+    Failure failure;
+    try {
+        trebolux::writeWholeFile(path, bytes);
+    } catch (const trebolux::SaveError &error) {
+        failure = {true, error.message(), error.path(), error.reason()};
+    }
+    return failure;
+}
+
+} // namespace
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesAndReplacesWhole();
+    void failureLeavesNothing_data();
+    void failureLeavesNothing();
+    void failedReplaceKeepsTheOldFile();
+    void writerErrorPassesOnAndKeepsTheOldFile();
+};
+
+void TestWholeFile::writesAndReplacesWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tabla de Cables de PVC.csv");
+    const QByteArray large(200000, 'x'); // larger than the device's buffer
+    trebolux::writeWholeFile(path, large);
+    QCOMPARE(contents(path), large);
+    trebolux::writeWholeFile(path, [](QIODevice &file) {
+        file.write("1,5;");
+        file.write("2,5\r\n");
+    });
+    QCOMPARE(contents(path), QByteArray("1,5;2,5\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{"Tabla de Cables de PVC.csv"});
+}
+
+void TestWholeFile::failureLeavesNothing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("a folder by the file's name") << "{dir}/Cables.csv/"
+                                                 << "Ya existe una carpeta con ese nombre" << false;
+    QTest::newRow("a file where its folder should be")
+        << "{dir}/datos"
+        << "«{dir}/datos» no es una carpeta" << false;
+    QTest::newRow("a file further up") << "{dir}/datos/más"
+                                       << "«{dir}/datos» no es una carpeta" << false;
+    QTest::newRow("a missing folder") << "{dir}/falta"
+                                      << "La carpeta «{dir}/falta» no existe" << false;
+    // The kernel's own folders take no new file, not even from root.
+    QTest::newRow("no permission, for any user") << "/sys"
+                                                 << "Permiso denegado" << false;
+    QTest::newRow("a read-only folder") << "{dir}/solo lectura"
+                                        << "Permiso denegado" << false;
+    QTest::newRow("a full disk") << "{dir}"
+                                 << "El archivo supera el tamaño máximo permitido" << true;
+}
+
+void TestWholeFile::failureLeavesNothing()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, reason);
+    QFETCH(bool, fullDisk);
+    QTemporaryDir dir;
+    where.replace("{dir}", dir.path());
+    reason.replace("{dir}", dir.path());
+    put(dir.filePath("datos"), "no es una carpeta");
+    QVERIFY(QDir(dir.path()).mkpath("Cables.csv"));
+    const QString readOnly = dir.filePath("solo lectura");
+    QVERIFY(QDir(dir.path()).mkpath(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    if (where == readOnly && access(readOnly.toLocal8Bit().constData(), W_OK) == 0)
+        QSKIP("This user writes into read-only folders (root): the /sys case stands for it");
+    if (where == "/sys" && !QFileInfo(where).isDir())
+        QSKIP("No /sys on this system");
+
+    const QString path = where.endsWith(u'/') ? where.chopped(1) : where + "/Tabla.csv";
+    const QStringList before = entries(where);
+    const QByteArray bytes(5000, 'x');
+    Failure failure;
+    if (fullDisk) {
+        FullDisk full(100);
+        failure = saveFailure(path, bytes);
+    } else {
+        failure = saveFailure(path, bytes);
+    }
+    QVERIFY(failure.raised);
+    QCOMPARE(failure.path, path);
+    QCOMPARE(failure.reason, reason);
+    QCOMPARE(failure.message, "No se pudo guardar el archivo «" + path + "»: " + reason);
+    QCOMPARE(entries(where), before);
+    QCOMPARE(entries(dir.path()), (QStringList{"Cables.csv", "datos", "solo lectura"}));
+    QVERIFY(QFileInfo(dir.filePath("Cables.csv")).isDir());
+}
+
+void TestWholeFile::failedReplaceKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Registro.csv");
+    put(path, "lo que había");
+    Failure failure;
+    {
+        FullDisk full(10);
+        failure = saveFailure(path, QByteArray(5000, 'x'));
+    }
+    QVERIFY(failure.raised);
+    QCOMPARE(failure.reason, "El archivo supera el tamaño máximo permitido");
+    QCOMPARE(contents(path), QByteArray("lo que había"));
+    QCOMPARE(entries(dir.path()), QStringList{"Registro.csv"});
+}
+
+void TestWholeFile::writerErrorPassesOnAndKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Registro.csv");
+    put(path, "lo que había");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             trebolux::writeWholeFile(path, [](QIODevice &file) {
+                                 file.write("a medias");
+                                 throw std::runtime_error("the writer failed");
+                             }));
+    QCOMPARE(contents(path), QByteArray("lo que había"));
+    QCOMPARE(entries(dir.path()), QStringList{"Registro.csv"});
+}
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"

@@ -21,7 +21,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setStyle(new Style);
     setPalette(style()->standardPalette());
     installFontSubstitutes();
-    setFont(tk::font(WindowFont));
+    setFont(tk::font(kWindowFont));
     trebolux::readDecimalSeparator();
     installQtTranslations(this);
 }

@@ -1,11 +1,13 @@
 #include "toolkit/controls.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "toolkit/dropdownlist.h"
 #include "toolkit/editfield.h"
 #include "toolkit/firstcontrol.h"
+#include "toolkit/guard.h"
 #include "toolkit/memo.h"
 #include "toolkit/pushbutton.h"
 #include "toolkit/radiogroup.h"
@@ -39,22 +42,23 @@ QString composeName(const QWidget *control)
     return unit.isEmpty() ? name : name + QStringLiteral(", ") + unit;
 }
 
-QWidget *childNamed(QWidget *parent, const char *name)
+QStringList toStringList(std::span<const char *const> texts)
 {
-    auto *child = parent->findChild<QWidget *>(QLatin1String(name));
-    if (!child)
-        throw std::logic_error(std::string("no control ") + name + " to name");
-    return child;
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const char *text : texts)
+        list << QString::fromUtf8(text);
+    return list;
 }
 
 QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
 {
     const QString text = QString::fromUtf8(c.text);
-    const bool symbol = c.font && QLatin1String(c.font->family) == QLatin1String("Symbol");
+    const bool symbol = c.typeface && QLatin1String(c.typeface->family) == QLatin1String("Symbol");
     switch (c.kind) {
     case Kind::Label: {
         auto *label = new QLabel(symbol ? symbolText(text) : text, parent);
-        label->setFont(font(c.font ? *c.font : labelFont));
+        label->setFont(font(c.typeface ? *c.typeface : labelFont));
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -63,11 +67,12 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
     case Kind::Edit: {
         auto *edit = new EditField(parent);
         edit->setText(text);
+        edit->setReadOnly(c.isReadOnly);
         return edit;
     }
     case Kind::List: {
         auto *list = new DropDownList(parent);
-        list->setItems(c.items);
+        list->setItems(toStringList(c.itemTexts));
         list->setText(text);
         return list;
     }
@@ -89,13 +94,14 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
         return memo;
     }
     case Kind::RadioGroup: {
-        auto *group = new RadioGroup(text, c.items, c.columns, parent);
-        group->setItemIndex(c.selected);
+        auto *group = new RadioGroup(text, toStringList(c.itemTexts), c.itemColumns, parent);
+        group->setItemIndex(c.selectedItem);
         return group;
     }
     case Kind::Radio: {
         auto *radio = new RadioButton(parent);
         radio->setText(text);
+        radio->setChecked(c.isChecked);
         return radio;
     }
     case Kind::Line: {
@@ -116,21 +122,95 @@ QWidget *create(const Control &c, QWidget *parent, const Typeface &labelFont)
     Q_UNREACHABLE();
 }
 
+// Runs the row's handler, through the guard, on each of the control's events.
+void connectHandler(const Control &c, QWidget *control, QObject *owner)
+{
+    if (!owner || !owner->metaObject()->inherits(c.handlerClass))
+        throw std::logic_error(std::string("the handler of ") + c.name + " is not the owner's");
+    const Handler handler = c.handler;
+    const int argument = c.handlerArgument;
+    const auto run = [owner, handler, argument] { guarded([&] { handler(owner, argument); }); };
+    switch (c.kind) {
+    case Kind::Button:
+        QObject::connect(static_cast<QPushButton *>(control), &QPushButton::clicked, owner, run);
+        break;
+    case Kind::List:
+        QObject::connect(static_cast<DropDownList *>(control), &DropDownList::change, owner, run);
+        break;
+    case Kind::RadioGroup:
+        QObject::connect(static_cast<RadioGroup *>(control), &RadioGroup::click, owner, run);
+        break;
+    case Kind::Radio:
+        QObject::connect(static_cast<RadioButton *>(control), &RadioButton::click, owner, run);
+        break;
+    case Kind::Edit:
+        // The exit handler runs inside the guard already (editfield.h).
+        static_cast<EditField *>(control)->setExitHandler(
+            [owner, handler, argument] { handler(owner, argument); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Chains the tab order of the rows that take part in it, by their places.
+void chainTabOrder(std::span<const Control> rows, const std::vector<QWidget *> &controls)
+{
+    std::vector<std::pair<int, QWidget *>> order;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].tabPlace > 0)
+            order.emplace_back(rows[i].tabPlace, controls[i]);
+    std::sort(order.begin(), order.end());
+
+    QWidget *previous = nullptr;
+    auto chain = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    QList<QWidget *> places;
+    for (const auto &[place, widget] : order) {
+        places << widget;
+        if (auto *group = qobject_cast<RadioGroup *>(widget)) {
+            for (int i = 0; i < group->count(); ++i)
+                chain(group->button(i));
+        } else {
+            chain(widget);
+        }
+    }
+    rememberTabOrder(places);
+}
+
 } // namespace
 
-Controls build(QWidget *parent, std::initializer_list<Control> table, const Typeface &labelFont)
+QColor toQColor(Colour colour)
 {
-    Controls controls;
-    for (const Control &c : table) {
+    switch (colour) {
+    case Colour::Red:
+        return kRed;
+    case Colour::Navy:
+        return kNavy;
+    case Colour::WindowText:
+        break;
+    }
+    return {};
+}
+
+std::vector<QWidget *> buildControls(QWidget *parent, void *members, QObject *owner,
+                                     std::span<const Control> rows, const Typeface &labelFont)
+{
+    std::vector<QWidget *> controls;
+    controls.reserve(rows.size());
+    QHash<QLatin1String, QWidget *> byName;
+    for (const Control &c : rows) {
         QWidget *widget = create(c, parent, labelFont);
-        widget->setObjectName(QLatin1String(c.name.text()));
-        if (!c.name.bind(widget))
-            throw std::logic_error(std::string("control ") + c.name.text() + " is not of the " +
-                                   "class of the member it is bound to");
-        if (c.kind != Kind::Label && c.font)
-            widget->setFont(font(*c.font));
-        if (c.colour.isValid())
-            setFontColour(widget, c.colour);
+        widget->setObjectName(QLatin1String(c.name));
+        if (c.binder)
+            c.binder(members, widget);
+        if (c.kind != Kind::Label && c.typeface)
+            widget->setFont(font(*c.typeface));
+        if (c.textColour != Colour::WindowText)
+            setFontColour(widget, toQColor(c.textColour));
         widget->setGeometry(c.geometry);
         if (c.kind == Kind::Label) {
             // Labels size themselves to their text from their stated place,
@@ -138,40 +218,37 @@ Controls build(QWidget *parent, std::initializer_list<Control> table, const Type
             // metrics, which a window that is never opened need not load).
             widget->setProperty(kAutoSize, true);
         }
-        if (c.flags & Checked)
-            static_cast<QRadioButton *>(widget)->setChecked(true);
-        if (c.flags & ReadOnly)
-            static_cast<QLineEdit *>(widget)->setReadOnly(true);
-        if (c.flags & Disabled)
+        if (c.isDisabled)
             widget->setEnabled(false);
-        if (c.flags & Hidden)
+        if (c.isHidden)
             widget->hide();
         if (auto *field = qobject_cast<QLineEdit *>(widget))
             showCutTextAsToolTip(field);
-        controls.add(widget);
+        if (c.handler)
+            connectHandler(c, widget, owner);
+        controls.push_back(widget);
+        byName.insert(QLatin1String(c.name), widget);
     }
-    return controls;
-}
 
-void Controls::missing(const char *name)
-{
-    throw std::logic_error(std::string("no control ") + name + " of the class asked for");
-}
-
-void nameControls(QWidget *parent, std::initializer_list<LabelledBy> names)
-{
-    for (const LabelledBy &n : names) {
-        QWidget *control = childNamed(parent, n.control);
-        const auto labels = [parent](const QStringList &names) {
+    // Each control named by labels is called by their texts, and follows a
+    // label whose caption changes (setCaption).
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Control &c = rows[i];
+        if (!c.labels[0])
+            continue;
+        const auto labels = [&byName](const auto &names) {
             QObjectList labels;
-            for (const QString &name : names)
-                labels << childNamed(parent, qPrintable(name));
+            for (const char *name : names)
+                if (name)
+                    labels << byName.value(QLatin1String(name));
             return QVariant::fromValue(labels);
         };
-        control->setProperty(kNamedBy, labels(n.labels));
-        control->setProperty(kUnit, labels(n.unit));
-        control->setAccessibleName(composeName(control));
+        controls[i]->setProperty(kNamedBy, labels(c.labels));
+        controls[i]->setProperty(kUnit, labels(c.unitLabels));
+        controls[i]->setAccessibleName(composeName(controls[i]));
     }
+    chainTabOrder(rows, controls);
+    return controls;
 }
 
 void sizeLabels(QWidget *window)
@@ -184,38 +261,19 @@ void sizeLabels(QWidget *window)
     }
 }
 
-void setTabOrder(std::initializer_list<QWidget *> order)
+void setFontColour(QWidget *control, const QColor &colour)
 {
-    QWidget *previous = nullptr;
-    auto chain = [&previous](QWidget *next) {
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
-    for (QWidget *widget : order) {
-        if (auto *group = qobject_cast<RadioGroup *>(widget)) {
-            for (int i = 0; i < group->count(); ++i)
-                chain(group->button(i));
-        } else {
-            chain(widget);
-        }
-    }
-    rememberTabOrder(order);
-}
-
-void setFontColour(QWidget *label, const QColor &colour)
-{
-    QPalette pal = label->palette();
+    QPalette pal = control->palette();
     pal.setColor(QPalette::Active, QPalette::WindowText, colour);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, colour);
     pal.setColor(QPalette::Active, QPalette::Text, colour);
     pal.setColor(QPalette::Inactive, QPalette::Text, colour);
-    label->setPalette(pal);
+    control->setPalette(pal);
 }
 
-QColor fontColour(const QWidget *label)
+QColor fontColour(const QWidget *control)
 {
-    return label->palette().color(QPalette::Active, QPalette::WindowText);
+    return control->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 void setCaption(QLabel *label, const QString &text)

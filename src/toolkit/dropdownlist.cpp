@@ -2,6 +2,7 @@
 
 #include "toolkit/keypad.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -12,7 +13,11 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
 {
     // An editable list, made by giving it its line edit: setEditable() would
     // also build the popup's frame at once, which waits for the first drop.
-    setLineEdit(new QLineEdit(this));
+    // The list completes nothing; a line edit that has a completer already
+    // spares the list making its own over the items, which it would drop.
+    auto *edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // When the typed text leaves the field, QComboBox looks the text up among

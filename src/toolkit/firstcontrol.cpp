@@ -29,7 +29,7 @@ QWidget *tabStop(QWidget *control)
 
 } // namespace
 
-void rememberTabOrder(std::initializer_list<QWidget *> order)
+void rememberTabOrder(const QList<QWidget *> &order)
 {
     int place = 0;
     for (QWidget *control : order)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <QList>
 
 class QWidget;
 
@@ -10,9 +10,9 @@ namespace tk {
 // for a notebook the first of its current page's, that is shown and enabled
 // (a radio group stands for the item that Tab reaches in it).
 
-// Remembers the tab order given to a window or a notebook page; setTabOrder
-// calls it.
-void rememberTabOrder(std::initializer_list<QWidget *> order);
+// Remembers the tab order given to a window or a notebook page, a control
+// a place; building a control table does it.
+void rememberTabOrder(const QList<QWidget *> &order);
 
 // Puts the focus on that control; the window's next activation gives it the
 // keyboard. Nothing changes when no tab order was given.

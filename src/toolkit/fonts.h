@@ -18,17 +18,17 @@ struct Typeface {
     int stretch = 100;  // QFont::setStretch, to condense a text that overruns
 };
 
-inline constexpr Typeface WindowFont{"MS Sans Serif", 11};
-inline constexpr Typeface Symbol11{"Symbol", 11};
-inline constexpr Typeface Times9{"Times New Roman", 9};
-inline constexpr Typeface Times13{"Times New Roman", 13};
-inline constexpr Typeface Times13Underlined{"Times New Roman", 13, false, true};
-inline constexpr Typeface Times21{"Times New Roman", 21};
-inline constexpr Typeface Times35Italic{"Times New Roman", 35, true};
-inline constexpr Typeface SansSerif19{"MS Sans Serif", 19};
+inline constexpr Typeface kWindowFont{"MS Sans Serif", 11};
+inline constexpr Typeface kSymbol11{"Symbol", 11};
+inline constexpr Typeface kTimes9{"Times New Roman", 9};
+inline constexpr Typeface kTimes13{"Times New Roman", 13};
+inline constexpr Typeface kTimes13Underlined{"Times New Roman", 13, false, true};
+inline constexpr Typeface kTimes21{"Times New Roman", 21};
+inline constexpr Typeface kTimes35Italic{"Times New Roman", 35, true};
+inline constexpr Typeface kSansSerif19{"MS Sans Serif", 19};
 // The notebook's tab captions, condensed so that all seven fit in one row.
-inline constexpr Typeface NotebookTabFont{"MS Sans Serif", 11, false, false, false, 85};
-inline constexpr Typeface ArialBlack48Italic{"Arial Black", 48, true, false, true};
+inline constexpr Typeface kNotebookTabFont{"MS Sans Serif", 11, false, false, false, 85};
+inline constexpr Typeface kArialBlack48Italic{"Arial Black", 48, true, false, true};
 
 // Maps the classic families to the installed ones: "MS Sans Serif" and
 // "Arial Black" to Liberation Sans, "Times New Roman" and "Symbol" to

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace tk {
@@ -31,12 +32,15 @@ template <typename Handler> bool guarded(Handler &&handler) noexcept
     return false;
 }
 
-// Connects a control's event to a handler of its window, through the guard.
-template <typename Sender, typename Signal, typename Window>
-void on(Sender *sender, Signal signal, Window *window, void (Window::*handler)())
+// Connects a signal to a handler of receiver (a window or a page), through
+// the guard. The handler takes the signal's first arguments, or none.
+template <typename Sender, typename Signal, typename Receiver, typename Class, typename... Args>
+void on(Sender *sender, Signal signal, Receiver *receiver, void (Class::*handler)(Args...))
 {
-    QObject::connect(sender, signal, window,
-                     [window, handler] { guarded([&] { (window->*handler)(); }); });
+    static_assert(std::is_base_of_v<Class, Receiver>, "the handler is not the receiver's");
+    QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
+        guarded([&] { (receiver->*handler)(args...); });
+    });
 }
 
 } // namespace tk

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/decimal.h"
+#include "core/errors.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
@@ -17,27 +18,25 @@
 
 using namespace guitest;
 
-using BuildOnParent = std::function<void(QWidget *)>;
-Q_DECLARE_METATYPE(BuildOnParent)
-
 namespace {
 
 // A window with a list, two fields, a radio group and a button.
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 400, .height = 300})
     {
+        static constexpr const char *kItems[] = {"1/2", "1", "1,5", "10"};
+        static constexpr const char *kPercents[] = {"2% Iluminación", "5% Fza. Motriz"};
         // clang-format off
-        tk::build(this, {
-            {.name = {"list", list}, .kind = tk::Kind::List, .geometry = {8, 8, 60, 21},
-             .items = {"1/2", "1", "1,5", "10"}},
-            {{"edit", edit},   tk::Kind::Edit, "220", {8, 40, 60, 21}},
-            {{"other", other}, tk::Kind::Edit, "",    {8, 70, 60, 21}},
-            {.name = {"group", group}, .kind = tk::Kind::RadioGroup, .text = "Caída de Tensión:",
-             .geometry = {96, 96, 233, 33}, .items = {"2% Iluminación", "5% Fza. Motriz"},
-             .columns = 2},
-            {{"button", button}, tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+        static constexpr auto kControls = tk::controlTable<Window>({
+            tk::list<&Window::list>("list",   {8, 8, 60, 21}).items(kItems),
+            tk::edit<&Window::edit>("edit",   {8, 40, 60, 21}, "220"),
+            tk::edit<&Window::other>("other", {8, 70, 60, 21}),
+            tk::radioGroup<&Window::group>("group", "Caída de Tensión:", {96, 96, 233, 33}, kPercents)
+                .columns(2),
+            tk::button<&Window::button>("button", "&Botón", {8, 150, 75, 25}),
         });
         // clang-format on
+        tk::build(this, this, this, kControls);
     }
     void onClose() override { ++closes; }
 
@@ -46,6 +45,35 @@ struct Window : tk::Form {
     tk::RadioGroup *group;
     QPushButton *button;
     int closes = 0;
+};
+
+// A page of one design: two rows whose handlers count, the second given an
+// argument, the fields named by their labels, and a tab order that is not
+// the order the controls are made in.
+struct Page : QObject {
+    Q_OBJECT
+
+public:
+    explicit Page(QWidget *parent)
+    {
+        // clang-format off
+        static constexpr auto kControls = tk::controlTable<Page>({
+            tk::label("unit",                  "mm",         {80, 8, 18, 15}),
+            tk::label("name",                  "Sección",    {8, 8, 60, 15}),
+            tk::edit<&Page::second>("second",  {8, 60, 60, 21}).tab(2).namedBy("name"),
+            tk::edit<&Page::first>("first",    {8, 30, 60, 21}).tab(1).namedBy("name").unit("unit"),
+            tk::button("count",   "&Contar", {8, 90, 75, 25}).tab(3).on<&Page::count>(),
+            tk::button("add",     "&Sumar",  {8, 120, 75, 25}).tab(4).on<&Page::add>(5),
+        });
+        // clang-format on
+        controls = tk::build(parent, this, this, kControls);
+    }
+    void count() { ++counted; }
+    void add(int amount) { counted += amount; }
+
+    std::vector<QWidget *> controls;
+    QLineEdit *first = nullptr, *second = nullptr;
+    int counted = 0;
 };
 
 } // namespace
@@ -71,9 +99,8 @@ private Q_SLOTS:
     void guardShowsErrorAndStops();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
-    void bindingToAnotherClassFails_data();
-    void bindingToAnotherClassFails();
-    void lookupOfAnotherNameOrClassFails();
+    void controlTableBuildsWhatItsRowsSay();
+    void handlerOfAnotherClassFails();
 };
 
 void TestToolkit::listPickSetsTextThenFiresOnce()
@@ -356,12 +383,12 @@ void TestToolkit::guardShowsErrorAndStops()
     QCOMPARE(box.buttons, 1);
     QVERIFY(box.modal);
 
-    // A message that ends at or below '.' gets no second full stop.
-    QCOMPARE(tk::errorMessage(std::runtime_error("'1,' is not a valid floating point value")),
-             QStringLiteral("'1,' is not a valid floating point value."));
-    QCOMPARE(tk::errorMessage(std::runtime_error("Done.")), QStringLiteral("Done."));
-    QCOMPARE(tk::errorMessage(std::runtime_error("x ")), QStringLiteral("x "));
-    QCOMPARE(tk::errorMessage(std::runtime_error("")), QString());
+    // Whatever the exception, the box shows the core's box text of its message.
+    for (const char *message : {"Floating point division by zero", "Done.", "x ", ""})
+        QCOMPARE(tk::errorMessage(std::runtime_error(message)),
+                 trebolux::messageForBox(QString::fromUtf8(message)));
+    const trebolux::OverflowError overflow;
+    QCOMPARE(tk::errorMessage(overflow), trebolux::messageForBox(overflow.message()));
 }
 
 void TestToolkit::keypadDecimalKeyTypesTheSeparator_data()
@@ -401,43 +428,42 @@ void TestToolkit::keypadDecimalKeyTypesTheSeparator()
     QCOMPARE(w.list->text(), typed);
 }
 
-void TestToolkit::bindingToAnotherClassFails_data()
-{
-    // Each builds one control of a kind on parent, bound to a member of a
-    // class that control is not.
-    QTest::addColumn<BuildOnParent>("build");
-    QTest::newRow("label as a field") << BuildOnParent([](QWidget *parent) {
-        QLineEdit *member = nullptr;
-        tk::build(parent, {{{"control", member}, tk::Kind::Label}});
-    });
-    QTest::newRow("output box as an edit field") << BuildOnParent([](QWidget *parent) {
-        tk::EditField *member = nullptr;
-        tk::build(parent, {{{"control", member}, tk::Kind::Output}});
-    });
-    QTest::newRow("list as a field") << BuildOnParent([](QWidget *parent) {
-        QLineEdit *member = nullptr;
-        tk::build(parent, {{{"control", member}, tk::Kind::List}});
-    });
-    QTest::newRow("radio button as a group") << BuildOnParent([](QWidget *parent) {
-        tk::RadioGroup *member = nullptr;
-        tk::build(parent, {{{"control", member}, tk::Kind::Radio}});
-    });
-}
-
-void TestToolkit::bindingToAnotherClassFails()
-{
-    QFETCH(BuildOnParent, build);
-    QWidget parent;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, build(&parent));
-}
-
-void TestToolkit::lookupOfAnotherNameOrClassFails()
+// A control table binds, names, orders and connects what its rows say, and
+// gives the controls back in the rows' order.
+void TestToolkit::controlTableBuildsWhatItsRowsSay()
 {
     QWidget parent;
-    const tk::Controls c = tk::build(&parent, {{"edit", tk::Kind::Edit}});
-    QVERIFY(c.get<tk::EditField>("edit"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.get<tk::EditField>("edt"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, c.get<QPushButton>("edit"));
+    Page page(&parent);
+    QCOMPARE(page.controls.size(), std::size_t(6));
+    QStringList names;
+    for (QWidget *control : page.controls)
+        names << control->objectName();
+    QCOMPARE(names, (QStringList{"unit", "name", "second", "first", "count", "add"}));
+    QCOMPARE(page.first, page.controls.at(3));
+    QCOMPARE(page.second, page.controls.at(2));
+    QCOMPARE(page.first->accessibleName(), QStringLiteral("Sección, mm"));
+    QCOMPARE(page.second->accessibleName(), QStringLiteral("Sección"));
+
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(tabOrder(page.first, 3), (QStringList{"first", "second", "count", "add"}));
+
+    QTest::mouseClick(static_cast<QPushButton *>(page.controls.at(4)), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QPushButton *>(page.controls.at(5)), Qt::LeftButton);
+    QCOMPARE(page.counted, 6);
+}
+
+// A handler belongs to the object the table is built for: built for another,
+// the table throws rather than call it on an object of the wrong class.
+void TestToolkit::handlerOfAnotherClassFails()
+{
+    QWidget parent;
+    QObject other;
+    static constexpr auto kControls = tk::controlTable<Page>({
+        tk::button("count", "&Contar", {8, 90, 75, 25}).on<&Page::count>(),
+    });
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             tk::build(&parent, static_cast<Page *>(nullptr), &other, kControls));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestToolkit)

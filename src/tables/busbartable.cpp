@@ -1,11 +1,6 @@
 #include "tables/busbartable.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "core/referencedata.h"
-#include "toolkit/controls.h"
-#include "toolkit/dropdownlist.h"
 
 using namespace tk;
 
@@ -15,28 +10,23 @@ BusbarTable::BusbarTable()
           trebolux::data::busbars())
 {
     // clang-format off
-    build(this, {
-        {"Label1", Kind::Label, "Dimensiones",      {24, 24, 69, 15}},
-        {"Label2", Kind::Label, "mm",               {176, 32, 18, 15}},
-        {"Label3", Kind::Label, "I",                {80, 80, 4, 24}, 0, &SansSerif19},
-        {"Label4", Kind::Label, "II",               {80, 120, 8, 24}, 0, &SansSerif19},
-        {"Label5", Kind::Label, "Número de Barras", {32, 56, 95, 15}, 0, &Times13Underlined},
-        {"Label6", Kind::Label, "A",                {176, 88, 10, 15}},
-        {"Label7", Kind::Label, "A",                {176, 128, 10, 15}},
-        {.name = {"dimension", sizeList}, .kind = Kind::List, .geometry = {112, 24, 57, 21}},
-        {{"barra1", oneBarBox},   Kind::Output, "", {112, 80, 57, 20}},
-        {{"barra2", twoBarsBox},  Kind::Output, "", {112, 120, 57, 20}},
-        {{"Button1", menuButton}, Kind::Button, "Menú", {227, 123, 57, 25}},
-    }, Times13);
-    // clang-format on
-    // clang-format off
-    nameControls(this, {
-        {"dimension", {"Label1"},           {"Label2"}},
-        {"barra1",    {"Label5", "Label3"}, {"Label6"}},
-        {"barra2",    {"Label5", "Label4"}, {"Label7"}},
+    static constexpr auto kControls = controlTable({
+        label("Label1", "Dimensiones",      {24, 24, 69, 15}),
+        label("Label2", "mm",               {176, 32, 18, 15}),
+        label("Label3", "I",                {80, 80, 4, 24}).font(kSansSerif19),
+        label("Label4", "II",               {80, 120, 8, 24}).font(kSansSerif19),
+        label("Label5", "Número de Barras", {32, 56, 95, 15}).font(kTimes13Underlined),
+        label("Label6", "A",                {176, 88, 10, 15}),
+        label("Label7", "A",                {176, 128, 10, 15}),
+        list("dimension", {112, 24, 57, 21}).tab(1).namedBy("Label1").unit("Label2")
+            .column(1, "Dimensiones (mm)").on<&BusbarTable::showChosenRow>(),
+        output("barra1",  {112, 80, 57, 20}).tab(2).namedBy("Label5", "Label3").unit("Label6")
+            .column(2, "Capacidad con una barra (A)"),
+        output("barra2",  {112, 120, 57, 20}).tab(3).namedBy("Label5", "Label4").unit("Label7")
+            .column(3, "Capacidad con dos barras (A)"),
+        button("Button1", "Menú", {227, 123, 57, 25}).tab(4).on<&BusbarTable::leave>(),
+        button("buttonFullTable", "Ver &tabla", {227, 91, 57, 25}).tab(5).on<&BusbarTable::showFullTable>(),
     });
     // clang-format on
-
-    setUpTable(sizeList, {oneBarBox, twoBarsBox}, menuButton);
-    tk::setTabOrder({sizeList, oneBarBox, twoBarsBox, menuButton});
+    setUpTable(kControls);
 }

@@ -10,8 +10,4 @@ class BusbarTable : public TableWindow
 
 public:
     BusbarTable();
-
-    tk::DropDownList *sizeList;
-    QLineEdit *oneBarBox, *twoBarsBox;
-    QPushButton *menuButton;
 };

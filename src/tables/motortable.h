@@ -13,12 +13,10 @@ class MotorTable : public TableWindow
 public:
     MotorTable();
 
-    tk::DropDownList *hpList, *kwList;
-    QLineEdit *currentBox, *thermalRelayBox, *fuseBox, *sectionBox, *motorSwitchBox, *breakerBox;
-    QPushButton *menuButton;
-
 private:
-    void onKeyChanged() override;
+    void showChosenRow() override;
     void onKwChanged();
     void emptyFields() override;
+
+    tk::DropDownList *m_kwList = nullptr;
 };

@@ -10,8 +10,4 @@ class PvcCableTable : public TableWindow
 
 public:
     PvcCableTable();
-
-    tk::DropDownList *sectionList;
-    QLineEdit *diameterBox, *weightBox, *resistanceBox, *voltageDropBox, *currentBox, *breakerBox;
-    QPushButton *menuButton;
 };

@@ -10,8 +10,4 @@ class SintenaxCableTable : public TableWindow
 
 public:
     SintenaxCableTable();
-
-    tk::DropDownList *formationList;
-    QLineEdit *airCurrentBox, *airBreakerBox, *buriedCurrentBox, *buriedBreakerBox;
-    QPushButton *menuButton;
 };

@@ -2,11 +2,18 @@
 
 #include <QList>
 
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "core/referencetable.h"
+#include "tables/referencetablemodel.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
+class FullTableWindow;
+class QAction;
 class QLineEdit;
-class QPushButton;
 namespace tk {
 class DropDownList;
 }
@@ -17,37 +24,80 @@ class DropDownList;
 // row into the boxes; a text that matches no key writes nothing. "Menú" and
 // closing the window hide it, give the menu back, then empty the list and the
 // boxes.
+//
+// A window of the pattern is its control table: the row of the key list
+// says .column(1), the row of each box the column it shows, and a list of
+// another column takes that column's texts as its items.
+//
+// Its action "Ver tabla completa" (objectName actionFullTable) opens the
+// whole table in a grid beside it, which follows the row the window shows
+// and sets the window's key when the user chooses a row there; leaving the
+// window closes the grid.
 class TableWindow : public tk::Form
 {
     Q_OBJECT
 
 public:
-    const trebolux::ReferenceTable &table() const { return m_table; }
+    ~TableWindow() override;
+
+    // Shows row (from 1) as if its key had been chosen in the key list.
+    void chooseRow(int row);
+
+Q_SIGNALS:
+    // The boxes now show row (from 1).
+    void rowShown(int row);
 
 protected:
     TableWindow(const tk::WindowLook &look, trebolux::ReferenceTable table);
 
-    // Called once the controls are built: keyList gets the table's keys as its
-    // items, boxes receive columns 2, 3, ... in this order, and menuButton
-    // leaves the window.
-    void setUpTable(tk::DropDownList *keyList, QList<QLineEdit *> boxes, QPushButton *menuButton);
+    // Builds the window from its control table, whose rows bind members of
+    // members (the window itself) or none.
+    template <typename Members, std::size_t N>
+    void setUpTable(Members *members, const tk::ControlTable<Members, N> &controls)
+    {
+        setUpColumns(tk::build(this, members, this, controls, tk::kTimes13), controls.rows());
+    }
+    template <std::size_t N> void setUpTable(const tk::ControlTable<void, N> &controls)
+    {
+        setUpColumns(tk::build(this, this, controls, tk::kTimes13), controls.rows());
+    }
 
-    // Writes the row whose key equals the key list's text into the boxes.
-    // Returns the row, or 0 when no key matches and nothing was written.
+    const trebolux::ReferenceTable &table() const { return m_table; }
+
+    // The change of the key list: shows the row whose key equals its text.
+    virtual void showChosenRow() { showRow(); }
+    // "Menú": back to the menu, then the window is emptied.
+    void leave();
+    // "Ver tabla completa".
+    void showFullTable();
+
+    // Writes the row whose key equals the key list's text into the boxes, in
+    // the order of their columns. Returns the row, or 0 when no key matches
+    // and nothing was written.
     int showRow();
 
-    // What a change of the key list's text does.
-    virtual void onKeyChanged() { showRow(); }
     // What leaving the window empties, after the menu is given back: the key
-    // list, then the boxes.
+    // list, then the boxes in the order of their columns.
     virtual void emptyFields();
 
+    tk::DropDownList *keyList() const { return m_keyList; }
     const QList<QLineEdit *> &boxes() const { return m_boxes; }
 
 private:
-    void onClose() override;
+    void onClose() override { leave(); }
+    void openFullTable();
+    void setUpColumns(const std::vector<QWidget *> &controls, std::span<const tk::Control> rows);
 
     trebolux::ReferenceTable m_table;
+    QAction *m_fullTableAction;
+    // The grid's columns: the key and the boxes in the window's reading
+    // order, top to bottom and left to right.
+    QList<ReferenceTableModel::Column> m_gridColumns;
+    // The row the boxes show, or 0.
+    int m_shownRow = 0;
+    FullTableWindow *m_fullTable = nullptr;
     tk::DropDownList *m_keyList = nullptr;
+    // The boxes in the order of their columns, and the column of each.
     QList<QLineEdit *> m_boxes;
+    QList<int> m_boxColumns;
 };

@@ -1,11 +1,6 @@
 #include "tables/tprtable.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "core/referencedata.h"
-#include "toolkit/controls.h"
-#include "toolkit/dropdownlist.h"
 
 using namespace tk;
 
@@ -14,35 +9,29 @@ TprCableTable::TprCableTable()
                   trebolux::data::tprCables())
 {
     // "Intencidad" is the table's own spelling, kept as the program has always
-    // shown it.
+    // shown it. Each box is named by the labels beside it, whatever its
+    // objectName says: column 2 (the breaker) goes to the lower box, column 3
+    // (the current) to the upper one.
     // clang-format off
-    build(this, {
-        {"Label1", Kind::Label, "Sección nominal",      {24, 24, 87, 15}},
-        {"Label3", Kind::Label, "temp. 70ºC",           {24, 72, 56, 15}},
-        {"Label4", Kind::Label, "Intencidad admisible", {24, 56, 110, 15}},
-        {"Label5", Kind::Label, "termomagnético",       {24, 112, 85, 15}},
-        {"Label6", Kind::Label, "Interruptor",          {24, 96, 58, 15}},
-        {"Label2", Kind::Label, "mm",                   {208, 32, 18, 15}},
-        {"Label7", Kind::Label, "2",                    {224, 24, 5, 12}, 0, &Times9},
-        {"Label8", Kind::Label, "A",                    {208, 72, 10, 15}},
-        {"Label9", Kind::Label, "A",                    {208, 112, 10, 15}},
-        {.name = {"seccion3", sectionList}, .kind = Kind::List, .geometry = {152, 32, 49, 21}},
-        {{"intencidad4", breakerBox},  Kind::Output, "", {152, 104, 49, 20}},
-        {{"interruptor4", currentBox}, Kind::Output, "", {152, 64, 49, 20}},
-        {{"Button1", menuButton},      Kind::Button, "Menú", {244, 115, 57, 25}},
-    }, Times13);
-    // clang-format on
-    // Each box is named by the labels beside it, whatever its objectName says.
-    // clang-format off
-    nameControls(this, {
-        {"seccion3",     {"Label1"},           {"Label2", "Label7"}},
-        {"interruptor4", {"Label4", "Label3"}, {"Label8"}},
-        {"intencidad4",  {"Label6", "Label5"}, {"Label9"}},
+    static constexpr auto kControls = controlTable({
+        label("Label1", "Sección nominal",      {24, 24, 87, 15}),
+        label("Label3", "temp. 70ºC",           {24, 72, 56, 15}),
+        label("Label4", "Intencidad admisible", {24, 56, 110, 15}),
+        label("Label5", "termomagnético",       {24, 112, 85, 15}),
+        label("Label6", "Interruptor",          {24, 96, 58, 15}),
+        label("Label2", "mm",                   {208, 32, 18, 15}),
+        label("Label7", "2",                    {224, 24, 5, 12}).font(kTimes9),
+        label("Label8", "A",                    {208, 72, 10, 15}),
+        label("Label9", "A",                    {208, 112, 10, 15}),
+        list("seccion3",       {152, 32, 49, 21}).tab(1).namedBy("Label1").unit("Label2", "Label7")
+            .column(1, "Sección nominal (mm²)").on<&TprCableTable::showChosenRow>(),
+        output("intencidad4",  {152, 104, 49, 20}).tab(2).namedBy("Label6", "Label5").unit("Label9")
+            .column(2, "Interruptor termomagnético (A)"),
+        output("interruptor4", {152, 64, 49, 20}).tab(3).namedBy("Label4", "Label3").unit("Label8")
+            .column(3, "Intensidad admisible a 70 ºC (A)"),
+        button("Button1", "Menú", {244, 115, 57, 25}).tab(4).on<&TprCableTable::leave>(),
+        button("buttonFullTable", "Ver &tabla", {244, 83, 57, 25}).tab(5).on<&TprCableTable::showFullTable>(),
     });
     // clang-format on
-
-    // Column 2 (the breaker) goes to the lower box, column 3 (the current) to
-    // the upper one.
-    setUpTable(sectionList, {breakerBox, currentBox}, menuButton);
-    tk::setTabOrder({sectionList, breakerBox, currentBox, menuButton});
+    setUpTable(kControls);
 }

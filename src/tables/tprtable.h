@@ -13,8 +13,4 @@ class TprCableTable : public TableWindow
 
 public:
     TprCableTable();
-
-    tk::DropDownList *sectionList;
-    QLineEdit *currentBox, *breakerBox;
-    QPushButton *menuButton;
 };

@@ -1,24 +1,23 @@
 // The motor table: both lookups, the typing cases and the return to the menu.
-#include "app/mainmenu.h"
-#include "app/windows.h"
-#include "core/referencedata.h"
 #include "guitest.h"
-#include "tables/motortable.h"
 #include "toolkit/dropdownlist.h"
 
 using namespace guitest;
 
 namespace {
 
+tk::Form *motorTable() { return windowNamed(kMotorTable); }
+tk::DropDownList *hpList() { return control<tk::DropDownList>(kMotorTable, "potenciahp"); }
+tk::DropDownList *kwList() { return control<tk::DropDownList>(kMotorTable, "potenciakw"); }
+
 // What the six boxes show, top to bottom.
 QStringList boxes()
 {
-    return {windows->motorTable()->currentBox->text(),
-            windows->motorTable()->thermalRelayBox->text(),
-            windows->motorTable()->fuseBox->text(),
-            windows->motorTable()->sectionBox->text(),
-            windows->motorTable()->motorSwitchBox->text(),
-            windows->motorTable()->breakerBox->text()};
+    QStringList texts;
+    for (const char *name :
+         {"corriente", "regulacion", "fusibles", "conductores", "guardamotor", "termomagnetico"})
+        texts << control<QLineEdit>(kMotorTable, QLatin1String(name))->text();
+    return texts;
 }
 
 const QStringList kEmpty(6);
@@ -33,7 +32,7 @@ private Q_SLOTS:
     void init()
     {
         windows = std::make_unique<Windows>();
-        click(windows->mainMenu()->motorTableButton);
+        openFromMenu(menu::kMotorTable, kMotorTable);
     }
     void cleanup() { windows.reset(); }
 
@@ -89,10 +88,10 @@ void TestMotorTable::pickByHp()
     QFETCH(QString, hp);
     QFETCH(QString, kw);
     QFETCH(QStringList, values);
-    pick(windows->motorTable()->hpList, item);
-    QCOMPARE(windows->motorTable()->hpList->text(), hp);
+    pick(hpList(), item);
+    QCOMPARE(hpList()->text(), hp);
     QCOMPARE(boxes(), values);
-    QCOMPARE(windows->motorTable()->kwList->text(), kw);
+    QCOMPARE(kwList()->text(), kw);
 }
 
 void TestMotorTable::pickByKw_data() { pickByHp_data(); }
@@ -103,26 +102,28 @@ void TestMotorTable::pickByKw()
     QFETCH(QString, hp);
     QFETCH(QString, kw);
     QFETCH(QStringList, values);
-    pick(windows->motorTable()->kwList, item);
-    QCOMPARE(windows->motorTable()->kwList->text(), kw);
-    QCOMPARE(windows->motorTable()->hpList->text(), hp);
+    pick(kwList(), item);
+    QCOMPARE(kwList()->text(), kw);
+    QCOMPARE(hpList()->text(), hp);
     QCOMPARE(boxes(), values);
 }
 
 void TestMotorTable::typingPassesThroughOtherKeys()
 {
-    QStringList seenKw;
-    connect(windows->motorTable()->hpList, &tk::DropDownList::change, this,
-            [&] { seenKw << windows->motorTable()->kwList->text(); });
-    type(windows->motorTable()->hpList, "1/2");
     // "1" shows the row of 1 hp, "1/" keeps it, "1/2" shows its own row.
+    QStringList seenKw;
+    for (const char *key : {"1", "/", "2"}) {
+        type(hpList(), QLatin1String(key));
+        seenKw << kwList()->text();
+    }
+    QCOMPARE(hpList()->text(), QStringLiteral("1/2"));
     QCOMPARE(seenKw, (QStringList{"0,75", "0,75", "0,37"}));
     QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
 
     // Deleting the whole text leaves everything as it was.
-    erase(windows->motorTable()->hpList);
-    QCOMPARE(windows->motorTable()->hpList->text(), QString());
-    QCOMPARE(windows->motorTable()->kwList->text(), QStringLiteral("0,37"));
+    erase(hpList());
+    QCOMPARE(hpList()->text(), QString());
+    QCOMPARE(kwList()->text(), QStringLiteral("0,37"));
     QCOMPARE(boxes(), (QStringList{"1,1", "0,9 - 1,3", "4", "1,5", "1 - 1,6", "2"}));
 }
 
@@ -141,33 +142,33 @@ void TestMotorTable::textsThatMatchNothingChangeNothing()
     QFETCH(QString, typed);
     // The last keystroke makes a text that matches no key: the boxes and the
     // kW list keep what the text before it showed, whatever that was.
-    pick(windows->motorTable()->hpList, "20");
-    erase(windows->motorTable()->hpList);
-    type(windows->motorTable()->hpList, typed.chopped(1));
+    pick(hpList(), "20");
+    erase(hpList());
+    type(hpList(), typed.chopped(1));
     const QStringList before = boxes();
-    const QString kwBefore = windows->motorTable()->kwList->text();
-    type(windows->motorTable()->hpList, typed.right(1));
-    QCOMPARE(windows->motorTable()->hpList->text(), typed);
+    const QString kwBefore = kwList()->text();
+    type(hpList(), typed.right(1));
+    QCOMPARE(hpList()->text(), typed);
     QCOMPARE(boxes(), before);
-    QCOMPARE(windows->motorTable()->kwList->text(), kwBefore);
+    QCOMPARE(kwList()->text(), kwBefore);
 }
 
 void TestMotorTable::nothingShownStaysEmpty()
 {
-    type(windows->motorTable()->hpList, "7");
+    type(hpList(), "7");
     QCOMPARE(boxes(), kEmpty);
-    QCOMPARE(windows->motorTable()->kwList->text(), QString());
+    QCOMPARE(kwList()->text(), QString());
 }
 
 void TestMotorTable::typingIntoKwEmptiesHp()
 {
-    pick(windows->motorTable()->kwList, "26");
-    QCOMPARE(windows->motorTable()->hpList->text(), QStringLiteral("35"));
-    erase(windows->motorTable()->kwList);
-    type(windows->motorTable()->kwList, "5,5");
+    pick(kwList(), "26");
+    QCOMPARE(hpList()->text(), QStringLiteral("35"));
+    erase(kwList());
+    type(kwList(), "5,5");
     // Typing selects no item: the hp list is emptied, which matches no row.
-    QCOMPARE(windows->motorTable()->hpList->text(), QString());
-    QCOMPARE(windows->motorTable()->kwList->text(), QStringLiteral("5,5"));
+    QCOMPARE(hpList()->text(), QString());
+    QCOMPARE(kwList()->text(), QStringLiteral("5,5"));
     QCOMPARE(boxes(), (QStringList{"48,9", "45 - 63", "125", "10", "-", "-"}));
 }
 
@@ -181,25 +182,25 @@ void TestMotorTable::returnEmptiesEverything_data()
 void TestMotorTable::returnEmptiesEverything()
 {
     QFETCH(bool, byCloseBox);
-    pick(windows->motorTable()->hpList, "7,5");
-    QVERIFY(!windows->mainMenu()->motorTableButton->isEnabled());
+    pick(hpList(), "7,5");
+    QVERIFY(!menuButton(menu::kMotorTable)->isEnabled());
     if (byCloseBox)
-        QVERIFY(windows->motorTable()->close());
+        QVERIFY(motorTable()->close());
     else
-        click(windows->motorTable()->menuButton);
-    QVERIFY(!windows->motorTable()->isVisible());
-    QVERIFY(windows->mainMenu()->motorTableButton->isEnabled());
-    QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
+        click(control<QPushButton>(motorTable(), "Button1"));
+    QVERIFY(!motorTable()->isVisible());
+    QVERIFY(menuButton(menu::kMotorTable)->isEnabled());
+    QVERIFY(menuButton(menu::kAbout)->isEnabled());
 
-    click(windows->mainMenu()->motorTableButton);
-    QVERIFY(windows->motorTable()->isVisible());
+    openFromMenu(menu::kMotorTable, kMotorTable);
+    QVERIFY(motorTable()->isVisible());
     QCOMPARE(boxes(), kEmpty);
-    QCOMPARE(windows->motorTable()->hpList->text(), QString());
-    QCOMPARE(windows->motorTable()->kwList->text(), QString());
-    QCOMPARE(windows->motorTable()->hpList->count(), 19);
+    QCOMPARE(hpList()->text(), QString());
+    QCOMPARE(kwList()->text(), QString());
+    QCOMPARE(hpList()->count(), 19);
 
     // The table is still there.
-    pick(windows->motorTable()->kwList, "22");
+    pick(kwList(), "22");
     QCOMPARE(boxes(), (QStringList{"42", "36 - 52", "100", "10", "-", "-"}));
 }
 

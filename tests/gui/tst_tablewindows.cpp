@@ -1,12 +1,6 @@
 // The cable and busbar tables: every key through each window, and the
 // lookup and return rules they share, shown in depth on the PVC table.
-#include "app/mainmenu.h"
-#include "app/windows.h"
 #include "guitest.h"
-#include "tables/busbartable.h"
-#include "tables/pvctable.h"
-#include "tables/sintenaxtable.h"
-#include "tables/tprtable.h"
 #include "toolkit/dropdownlist.h"
 
 using namespace guitest;
@@ -103,11 +97,10 @@ const QList<TableWindowCase> &cases()
 struct Opened {
     explicit Opened(const TableWindowCase &c)
     {
-        click(windows->mainMenu()->findChild<QPushButton *>(QLatin1String(c.opener)));
-        window = topLevel(QLatin1String(c.window));
-        list = window->findChild<QComboBox *>(QLatin1String(c.list));
+        window = openFromMenu(QLatin1String(c.opener), QLatin1String(c.window));
+        list = control<QComboBox>(window, QLatin1String(c.list));
         for (const QString &name : c.boxesTopToBottom)
-            boxes << window->findChild<QLineEdit *>(name);
+            boxes << control<QLineEdit>(window, name);
     }
     QStringList shown() const
     {
@@ -116,7 +109,7 @@ struct Opened {
             texts << box->text();
         return texts;
     }
-    QWidget *window;
+    tk::Form *window;
     QComboBox *list;
     QList<QLineEdit *> boxes;
 };
@@ -141,7 +134,7 @@ private Q_SLOTS:
     void textsThatMatchNothingLeaveTheBoxes();
     void returnEmptiesListAndBoxes_data();
     void returnEmptiesListAndBoxes();
-    void boxesAreReadOnlyAndInTabOrder();
+    void boxesAreReadOnly();
 };
 
 void TestTableWindows::everyKeyShowsItsRow_data()
@@ -252,14 +245,14 @@ void TestTableWindows::returnEmptiesListAndBoxes()
     {
         Opened opened(c);
         pick(opened.list, 0);
-        QVERIFY(!windows->mainMenu()->pvcTableButton->isEnabled());
+        QVERIFY(!menuButton(menu::kPvcTable)->isEnabled());
         if (byCloseBox)
             QVERIFY(opened.window->close());
         else
-            click(opened.window->findChild<QPushButton *>(QStringLiteral("Button1")));
+            click(control<QPushButton>(opened.window, "Button1"));
         QVERIFY(!opened.window->isVisible());
-        QVERIFY(windows->mainMenu()->pvcTableButton->isEnabled());
-        QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
+        QVERIFY(menuButton(menu::kPvcTable)->isEnabled());
+        QVERIFY(menuButton(menu::kAbout)->isEnabled());
     }
     Opened again(c);
     QVERIFY(again.window->isVisible());
@@ -270,28 +263,14 @@ void TestTableWindows::returnEmptiesListAndBoxes()
     QCOMPARE(again.shown(), c.rows[1].mid(1));
 }
 
-void TestTableWindows::boxesAreReadOnlyAndInTabOrder()
+// The boxes show the table and take no input; Tab walks them between the
+// list and "Menú" (tst_taborder).
+void TestTableWindows::boxesAreReadOnly()
 {
     Opened opened(pvc());
     for (QLineEdit *box : opened.boxes) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    }
-    // Focus runs from the list down the boxes to "Menú".
-    opened.list->setFocus();
-    QWidget *expected[] = {opened.boxes[0],
-                           opened.boxes[1],
-                           opened.boxes[2],
-                           opened.boxes[3],
-                           opened.boxes[4],
-                           opened.boxes[5],
-                           opened.window->findChild<QPushButton *>(QStringLiteral("Button1"))};
-    QWidget *w = opened.list;
-    for (QWidget *next : expected) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || w->focusProxy())
-            w = w->nextInFocusChain();
-        QCOMPARE(w, next);
     }
 }
 

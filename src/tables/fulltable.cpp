@@ -1,0 +1,329 @@
+#include "tables/fulltable.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+
+#include "core/decimal.h"
+#include "core/sizing.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace {
+
+// A heading wider than this wraps onto more lines, unless one of its words
+// alone is wider.
+constexpr int kHeaderWrapWidth = 84;
+// The space between the window and the one it stands beside.
+constexpr int kGap = 8;
+// Room the grid is given beyond its rows and columns: a screen at a
+// fractional scale (150 %) may round a pixel off the window's size, which
+// would cost the grid a scroll bar either way.
+constexpr int kRoundingRoom = 2;
+
+// The height of a heading wrapped into width.
+int wrappedHeight(const QFontMetrics &metrics, const QString &text, int width)
+{
+    return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignCenter, text)
+        .height();
+}
+
+// The longest typed text a message quotes whole.
+constexpr qsizetype kLongestQuoted = 24;
+
+// Shows text in label, where a long text the user typed, which the text
+// quotes, is cut in its middle, so that it neither widens the window nor runs
+// out of it; the whole text is then the label's tooltip.
+void setQuotingText(QLabel *label, const QString &text, const QString &typed)
+{
+    QString shown = text;
+    for (const QString &quoted : {typed, typed.trimmed()}) {
+        if (quoted.size() > kLongestQuoted && shown.contains(quoted)) {
+            const qsizetype half = kLongestQuoted / 2;
+            shown.replace(quoted, quoted.left(half) + u'…' + quoted.right(half));
+        }
+    }
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+int widestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+FullTableWindow::FullTableWindow(const QString &name, const QString &title,
+                                 trebolux::ReferenceTable table,
+                                 QList<ReferenceTableModel::Column> columns, QWidget *parent)
+    : tk::GridWindow(parent), m_model(new ReferenceTableModel(table, std::move(columns), this))
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(name);
+    setWindowTitle(title);
+
+    QTableView *grid = this->table();
+    grid->setObjectName(QStringLiteral("fullTable"));
+    grid->setModel(m_model);
+    grid->setAccessibleName(title);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    // Rows as close as a printed table's.
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    // Long headings wrap onto more lines (the flag rides along with the
+    // alignment, as the header draws its text with both).
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
+                                                  Qt::Alignment(int(Qt::TextWordWrap)));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(grid, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &index) { Q_EMIT rowChosen(index.row() + 1); });
+
+    // The grid, with the sizing above and below it where the table has
+    // columns of current.
+    takeCentralWidget();
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    if (!table.currentColumns().empty()) {
+        auto *field = new QHBoxLayout;
+        auto *label = new QLabel(QStringLiteral("Corriente de &carga (A):"));
+        m_loadCurrent = new QLineEdit;
+        m_loadCurrent->setObjectName(QStringLiteral("loadCurrent"));
+        m_loadCurrent->setAccessibleName(QStringLiteral("Corriente de carga (A)"));
+        m_loadCurrent->setMaximumWidth(m_loadCurrent->fontMetrics().horizontalAdvance(u'0') * 12);
+        label->setBuddy(m_loadCurrent);
+        field->addWidget(label);
+        field->addWidget(m_loadCurrent);
+        field->addStretch(1);
+        layout->addLayout(field);
+        // Why a text is refused, on a line of its own under the field, which
+        // it wraps within rather than widen the window; the line is kept when
+        // empty, so that the grid does not move as the user types.
+        m_loadMessage = new QLabel;
+        m_loadMessage->setObjectName(QStringLiteral("loadCurrentMessage"));
+        m_loadMessage->setWordWrap(true);
+        m_loadMessage->setText(QStringLiteral("M"));
+        m_loadMessage->setMinimumHeight(m_loadMessage->sizeHint().height());
+        tk::setFontColour(m_loadMessage, tk::kRed);
+        layout->addWidget(m_loadMessage);
+        connect(m_loadCurrent, &QLineEdit::textChanged, this, &FullTableWindow::onLoadChanged);
+    }
+    layout->addWidget(grid, 1);
+    if (m_loadCurrent) {
+        m_sizingResult = new QLabel;
+        m_sizingResult->setObjectName(QStringLiteral("sizingResult"));
+        m_sizingResult->setWordWrap(true);
+        m_sizingResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(m_sizingResult);
+        setTabOrder(m_loadCurrent, grid);
+        onLoadChanged();
+    }
+    setCentralWidget(central);
+}
+
+void FullTableWindow::showRow(int row)
+{
+    QTableView *grid = table();
+    if (row < 1 || row > m_model->rowCount()) {
+        grid->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row - 1, 0);
+    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    grid->scrollTo(index);
+}
+
+void FullTableWindow::onLoadChanged()
+{
+    const trebolux::ReferenceTable &reference = m_model->table();
+    const trebolux::Sizing sizing =
+        trebolux::sizeByCurrent(reference, m_loadCurrent->text(), trebolux::decimalSeparator());
+    using Outcome = trebolux::Sizing::Outcome;
+
+    QList<std::pair<int, int>> marked;
+    for (qsizetype i = 0; i < sizing.rows.size(); ++i) {
+        const int row = sizing.rows.at(i);
+        if (row == 0)
+            continue;
+        const trebolux::CurrentColumn &column = reference.currentColumns()[std::size_t(i)];
+        marked << std::pair(row, 1) << std::pair(row, column.current);
+        if (column.breaker != 0)
+            marked << std::pair(row, column.breaker);
+    }
+    m_model->setMarkedCells(marked);
+    if (!marked.isEmpty())
+        table()->scrollTo(m_model->index(marked.front().first - 1, 0));
+
+    const bool refused =
+        sizing.outcome == Outcome::NotANumber || sizing.outcome == Outcome::NotPositive;
+    setQuotingText(m_loadMessage, refused ? sizing.text : QString(), m_loadCurrent->text());
+    if (sizing.outcome == Outcome::Sized)
+        setQuotingText(m_sizingResult, sizing.text, m_loadCurrent->text());
+    else
+        setQuotingText(
+            m_sizingResult,
+            QStringLiteral("Escriba la corriente de carga para ver la fila que la admite en cada "
+                           "columna de intensidad."),
+            {});
+    // The line may now take more lines, or fewer.
+    keepRowsInView();
+}
+
+QSize FullTableWindow::fittedSize()
+{
+    QTableView *grid = table();
+    QHeaderView *header = grid->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int margin =
+        2 * (header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2);
+
+    // Cells as wide as their widest text in bold, as a marked cell shows it.
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const QFontMetrics cellMetrics(bold);
+    const int cellMargin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+
+    int width = 0;
+    int headerHeight = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        int cells = 0;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            cells = std::max(cells, cellMetrics.horizontalAdvance(
+                                        m_model->index(row, column).data().toString()));
+        const int textWidth =
+            std::max({widestWord(metrics, heading), cells + cellMargin - margin,
+                      std::min(metrics.horizontalAdvance(heading), kHeaderWrapWidth)});
+        const int columnWidth = textWidth + margin;
+        header->resizeSection(column, columnWidth);
+        headerHeight = std::max(headerHeight, wrappedHeight(metrics, heading, textWidth));
+        width += columnWidth;
+    }
+    header->setMinimumHeight(headerHeight + margin);
+
+    int rowsHeight = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        rowsHeight += grid->rowHeight(row);
+    const int frame = 2 * grid->frameWidth();
+    return {width + frame, headerHeight + margin + rowsHeight + frame};
+}
+
+QSize FullTableWindow::sizeAround(QSize gridSize)
+{
+    // The window's layout does not wrap the sizing line by itself: its height
+    // is asked for at the width the grid takes.
+    QTableView *grid = table();
+    grid->setFixedSize(gridSize);
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    const int width = minimumSizeHint().width();
+    int height = centralWidget()->layout()->totalHeightForWidth(width);
+    if (QWidget *bar = menuWidget()) {
+        const int barHeight = bar->heightForWidth(width);
+        height += barHeight >= 0 ? barHeight : bar->sizeHint().height();
+    }
+    grid->setMinimumSize(0, 0);
+    grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return {width, height};
+}
+
+int FullTableWindow::frameHeight() const
+{
+    return std::max(frameGeometry().height() - geometry().height(), tk::Form::kFrameHeight);
+}
+
+int FullTableWindow::frameWidth() const
+{
+    return std::max(frameGeometry().width() - geometry().width(), tk::Form::kFrameWidth);
+}
+
+QRect FullTableWindow::screenArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+void FullTableWindow::openBeside(QWidget *window)
+{
+    const QRect area = screenArea(window);
+
+    // The grid as large as its table, its height within the screen; when the
+    // rows need scrolling, the scroll bar takes its width beside the columns.
+    const QSize needed = fittedSize() + QSize(kRoundingRoom, kRoundingRoom);
+    const int room = area.height() - frameHeight();
+    QSize size = sizeAround(needed);
+    if (size.height() > room) {
+        const QSize gridSize(needed.width() + table()->verticalScrollBar()->sizeHint().width(),
+                             std::max(needed.height() - (size.height() - room), 100));
+        size = sizeAround(gridSize);
+    }
+    // The user may make it smaller, and the grid then scrolls.
+    resize(size);
+    m_fittedSize = size;
+
+    // Beside the window: at its right, else at its left. Where neither side
+    // has room but the two fit side by side, the window moves over to make
+    // room; else the grid goes where the screen has room.
+    QRect beside = window->frameGeometry();
+    const int outerWidth = width() + frameWidth();
+    int left = beside.right() + 1 + kGap;
+    if (left + outerWidth > area.right() + 1)
+        left = beside.left() - kGap - outerWidth;
+    if (left < area.left()) {
+        const int both = beside.width() + kGap + outerWidth;
+        if (both <= area.width()) {
+            window->move(area.left() + (area.width() - both) / 2, beside.top());
+            beside = window->frameGeometry();
+            left = beside.right() + 1 + kGap;
+        } else {
+            left = std::max(area.left(), area.right() + 1 - outerWidth);
+        }
+    }
+    const int top = std::clamp(beside.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - height() - frameHeight()));
+    move(left, top);
+
+    show();
+    raise();
+    activateWindow();
+}
+
+void FullTableWindow::keepRowsInView()
+{
+    // Only while the window has the size it was given: one the user sized is
+    // left as it is.
+    if (!isVisible() || size() != m_fittedSize)
+        return;
+    QTableView *grid = table();
+    centralWidget()->layout()->activate();
+    const int rows = grid->horizontalHeader()->height() + grid->verticalHeader()->length() +
+                     2 * grid->frameWidth() + kRoundingRoom;
+    const QRect area = screenArea(this);
+    const int height =
+        std::min(this->height() + rows - grid->height(), area.height() - frameHeight());
+    if (height == this->height())
+        return;
+    // The window system may take its time to resize the window: the size
+    // asked for is the one kept.
+    m_fittedSize = QSize(width(), height);
+    resize(m_fittedSize);
+    const int bottom = area.bottom() + 1 - height - frameHeight();
+    if (pos().y() > bottom)
+        move(pos().x(), std::max(area.top(), bottom));
+}

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
+#include "calc/calculatorwindow.h"
 #include "core/referencedata.h"
-#include "toolkit/form.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,30 +15,12 @@ class DropDownList;
 // existing cos φ picked from the list to the target cos φ of the button
 // clicked, and, once a power is typed, the capacitor power for it. The window
 // is small until a target is clicked, which opens its lower part for the power.
-class CapacitorCalculator : public tk::Form
+class CapacitorCalculator : public CalculatorWindow
 {
     Q_OBJECT
 
 public:
     CapacitorCalculator();
-
-    tk::DropDownList *cosineList;
-    // The targets 0,85, 0,90, 0,95 and 1: the columns 2 to 5 of the table.
-    std::array<QPushButton *, 4> targetButtons;
-    QLineEdit *factorBox;
-    QPushButton *menuButton;
-    // The lower part: the power typed, "OK", and the capacitor power.
-    QLabel *powerLabel, *powerUnit;
-    QPlainTextEdit *powerInput;
-    QPushButton *calculateButton;
-    QLabel *capacitorLabel, *capacitorUnit;
-    QLineEdit *capacitorBox;
-
-    // Rows 1 to 28 are list items 1 to 28; columns 2 to 5 are the targets.
-    trebolux::data::CapacitorTable factors{};
-    // The row the target buttons read: the list's selected item counted from
-    // 1, or 0 when no item is selected.
-    int cosineRow = 0;
 
 protected:
     void onClose() override;
@@ -54,4 +34,28 @@ private:
     // The window without its lower part, "Menú" moved up; and with it.
     void shrink();
     void grow();
+    void setTargetsEnabled(bool enabled);
+    // The target button of a column of the table, 2 to 5.
+    QPushButton *targetButton(int column) const;
+
+    tk::DropDownList *m_cosineList = nullptr;
+    // The targets 0,85, 0,90, 0,95 and 1: the columns 2 to 5 of the table.
+    QPushButton *m_target085 = nullptr, *m_target090 = nullptr, *m_target095 = nullptr,
+                *m_target1 = nullptr;
+    QLineEdit *m_factorBox = nullptr;
+    QPushButton *m_menuButton = nullptr;
+    // The lower part: the power typed, "OK", and the capacitor power.
+    QLabel *m_powerLabel = nullptr, *m_powerUnit = nullptr;
+    QPlainTextEdit *m_powerInput = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QLabel *m_capacitorLabel = nullptr, *m_capacitorUnit = nullptr;
+    QLineEdit *m_capacitorBox = nullptr;
+
+    // Rows 1 to 28 are list items 1 to 28; columns 2 to 5 are the targets.
+    const trebolux::data::CapacitorTable m_factors = trebolux::data::capacitors();
+    // The row the target buttons read: the list's selected item counted from
+    // 1, or 0 when no item is selected.
+    int m_cosineRow = 0;
+    // The existing and the target cos φ of the factor the box shows.
+    QString m_factorCosine, m_factorTarget;
 };

@@ -9,16 +9,16 @@
 
 namespace calc {
 
-double read(const QLineEdit *field) { return trebolux::ParseDecimalToDouble(field->text()); }
+double read(const QLineEdit *field) { return trebolux::parseDecimalToDouble(field->text()); }
 
 void write(QLineEdit *field, trebolux::Extended value)
 {
-    field->setText(trebolux::FormatDecimal(value));
+    field->setText(trebolux::formatDecimal(value));
     // A field narrower than its text shows the text's beginning.
     field->setCursorPosition(0);
 }
 
-QColor soughtColour() { return tk::Red; }
+QColor soughtColour() { return tk::kRed; }
 
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 

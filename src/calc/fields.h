@@ -14,11 +14,11 @@ class QWidget;
 // result into one, and rearranging the letters and fields of a formula row.
 namespace calc {
 
-// The field's whole text read with ParseDecimal and held as a double. Raises
+// The field's whole text read with parseDecimal and held as a double. Raises
 // the conversion error quoting the text, or the overflow error.
 double read(const QLineEdit *field);
 
-// The whole text of the field becomes FormatDecimal of value, uncut.
+// The whole text of the field becomes formatDecimal of value, uncut.
 void write(QLineEdit *field, trebolux::Extended value);
 
 // The colour of the letter of the quantity sought, and of the others.

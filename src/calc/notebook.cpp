@@ -4,28 +4,28 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "calc/fanpage.h"
+#include "calc/machinepage.h"
 #include "calc/ohmpage.h"
 #include "calc/powerpage.h"
-#include "calc/pumppage.h"
 #include "calc/sectionpage.h"
+#include "toolkit/controls.h"
 #include "toolkit/copymenu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/shortcutfocus.h"
 
 CalculationNotebook::CalculationNotebook()
-    : Form({.name = "Form10",
-            // "Cálculols" is the caption's own spelling, as the program has
-            // always shown it.
-            .caption = "Tabla de Cálculols Eléctricos",
-            .width = 499,
-            .height = 269,
-            .position = QPoint(225, 192)})
+    : CalculatorWindow({.name = "Form10",
+                        // "Cálculols" is the caption's own spelling, as the program has
+                        // always shown it.
+                        .caption = "Tabla de Cálculols Eléctricos",
+                        .width = 499,
+                        .height = 269,
+                        .position = QPoint(225, 192)})
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
     m_tabs->setGeometry(0, 0, 489, 241);
-    m_tabs->tabBar()->setFont(tk::font(tk::NotebookTabFont));
+    m_tabs->tabBar()->setFont(tk::font(tk::kNotebookTabFont));
     m_tabs->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setDrawBase(true);
@@ -47,13 +47,29 @@ CalculationNotebook::CalculationNotebook()
     m_tabs->setCurrentIndex(0);
 
     // Each calculator builds its controls onto its page, page after page.
+    const auto page = [this](int number) { return m_tabs->widget(number - 1); };
     m_ohmPage = std::make_unique<OhmPage>(page(1));
     m_activePowerPage = std::make_unique<PowerPage>(page(2), PowerPage::Active);
     m_reactivePowerPage = std::make_unique<PowerPage>(page(3), PowerPage::Reactive);
     m_apparentPowerPage = std::make_unique<PowerPage>(page(4), PowerPage::Apparent);
     m_sectionPage = std::make_unique<SectionPage>(page(5));
-    m_pumpPage = std::make_unique<PumpPage>(page(6));
-    m_fanPage = std::make_unique<FanPage>(page(7));
+    m_pumpPage = std::make_unique<MachinePage>(page(6), MachinePage::Pump);
+    m_fanPage = std::make_unique<MachinePage>(page(7), MachinePage::Fan);
+    for (calc::Page *calculator : std::initializer_list<calc::Page *>{
+             m_ohmPage.get(), m_activePowerPage.get(), m_reactivePowerPage.get(),
+             m_apparentPowerPage.get(), m_sectionPage.get(), m_pumpPage.get(), m_fanPage.get()})
+        recordsFrom(calculator);
+
+    // Over every page, where none has a control: the record of what was
+    // calculated. Made after the notebook, it follows its pages in the tab
+    // order.
+    // clang-format off
+    static constexpr auto kControls = tk::controlTable({
+        tk::button("buttonRecord", "Re&gistro de cálculos", {372, 208, 112, 25})
+            .on<&CalculationNotebook::showRecord>(),
+    });
+    // clang-format on
+    tk::build(this, this, kControls);
 
     // Alt+C reaches the current page's "&Calcular" alone, the others being
     // hidden with their pages. It takes the focus first, as a click does, so
@@ -61,17 +77,12 @@ CalculationNotebook::CalculationNotebook()
     // (a voltage typed on "&Sección" gives its drop); so do the tabs'
     // accelerators before the page changes. When that handler fails, the
     // accelerator does nothing.
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             m_ohmPage->calculateButton, m_activePowerPage->calculateButton,
-             m_reactivePowerPage->calculateButton, m_apparentPowerPage->calculateButton,
-             m_sectionPage->calculateButton, m_pumpPage->calculateButton,
-             m_fanPage->calculateButton, m_tabs->tabBar()})
-        tk::takeFocusOnShortcut(control);
+    for (QPushButton *calculate : m_tabs->findChildren<QPushButton *>())
+        tk::takeFocusOnShortcut(calculate);
+    tk::takeFocusOnShortcut(m_tabs->tabBar());
 }
 
 // The calculators go before the controls they handle.
 CalculationNotebook::~CalculationNotebook() = default;
-
-QWidget *CalculationNotebook::page(int number) const { return m_tabs->widget(number - 1); }
 
 void CalculationNotebook::onClose() { returnToMenu(); }

@@ -2,17 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "calc/calculation.h"
 #include "calc/fields.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
-#include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
 
 using namespace tk;
-using calc::read;
-using calc::write;
 namespace ohm = trebolux::ohm;
 
 namespace {
@@ -54,72 +51,58 @@ void place(QLabel *letter, QLineEdit *field, Slot slot)
 
 OhmPage::OhmPage(QWidget *page)
 {
+    using P = OhmPage;
+    static constexpr const char *kSought[] = {"U - (Tensión en Volt)", "R - (Resistencia en Ohm)",
+                                              "I - (Corriente en Amper)", "P - (Potencia en Watt)"};
     // clang-format off
-    build(page, {
-        {{"lblI", currentLetter},    Kind::Label, "I",    {272, 88, 3, 13}},
-        {{"lblR", resistanceLetter}, Kind::Label, "R",    {208, 88, 8, 13}},
-        {{"lblU", voltageLetter},    Kind::Label, "U",    {144, 88, 8, 13}, 0, &WindowFont, Red},
-        {{"Label1", equalsSign},     Kind::Label, "=",    {190, 108, 6, 13}},
-        {{"Label2", operatorSign},   Kind::Label, "X",    {252, 108, 7, 13}},
-        {{"lblR2", conductorLetter}, Kind::Label, "R",    {136, 136, 8, 13}, Hidden | Disabled, &WindowFont, Red},
-        {{"lblL", lengthLetter},     Kind::Label, "L",    {216, 136, 6, 13}, Hidden | Disabled},
-        {{"lblS", sectionLetter},    Kind::Label, "S",    {280, 136, 7, 13}, Hidden | Disabled},
-        {{"lblX", divisionSign},     Kind::Label, "/",    {260, 156, 5, 13}, Hidden | Disabled},
-        {{"lblp", resistivitySign},  Kind::Label, "þ  X", {192, 156, 19, 13}, Hidden | Disabled},
-        {{"lbl0", secondEqualsSign}, Kind::Label, "=",    {176, 156, 6, 13}, Hidden | Disabled},
-        {.name = {"RadioGroup1", soughtGroup}, .kind = Kind::RadioGroup,
-         .text = "Marque qué desea calcular:", .geometry = {16, 8, 457, 65},
-         .items = {"U - (Tensión en Volt)", "R - (Resistencia en Ohm)",
-                   "I - (Corriente en Amper)", "P - (Potencia en Watt)"},
-         .columns = 2},
-        {{"EdU", voltageField},        Kind::Edit,   "",          {144, 104, 33, 21}, Disabled},
-        {{"EdR", resistanceField},     Kind::Edit,   "",          {208, 104, 33, 21}},
-        {{"EdI", currentField},        Kind::Edit,   "",          {272, 104, 33, 21}},
-        {{"Button1", calculateButton}, Kind::Button, "&Calcular", {144, 184, 161, 25}},
-        {{"EdR2", conductorField},     Kind::Edit,   "",          {136, 152, 33, 21}, Hidden | Disabled},
-        {{"EdL", lengthField},         Kind::Edit,   "",          {216, 152, 33, 21}, Hidden | Disabled},
-        {{"EdS", sectionField},        Kind::Edit,   "",          {280, 152, 33, 21}, Hidden | Disabled},
-        {{"chk1", ohmsLawFormula},     Kind::Radio,  "",          {112, 112, 17, 9}, Checked | Hidden},
-        {{"chk2", conductorFormula},   Kind::Radio,  "",          {112, 160, 17, 9}, Hidden},
+    static constexpr auto kControls = controlTable<P>({
+        label<&P::m_currentLetter>("lblI",     "I",    {272, 88, 3, 13}),
+        label<&P::m_resistanceLetter>("lblR",  "R",    {208, 88, 8, 13}),
+        label<&P::m_voltageLetter>("lblU",     "U",    {144, 88, 8, 13}).font(kWindowFont).colour(Colour::Red),
+        label<&P::m_equalsSign>("Label1",      "=",    {190, 108, 6, 13}),
+        label<&P::m_operatorSign>("Label2",    "X",    {252, 108, 7, 13}),
+        label<&P::m_conductorLetter>("lblR2",  "R",    {136, 136, 8, 13}).hidden().disabled().font(kWindowFont).colour(Colour::Red),
+        label<&P::m_lengthLetter>("lblL",      "L",    {216, 136, 6, 13}).hidden().disabled(),
+        label<&P::m_sectionLetter>("lblS",     "S",    {280, 136, 7, 13}).hidden().disabled(),
+        label<&P::m_divisionSign>("lblX",      "/",    {260, 156, 5, 13}).hidden().disabled(),
+        label<&P::m_resistivitySign>("lblp",   "þ  X", {192, 156, 19, 13}).hidden().disabled(),
+        label<&P::m_secondEqualsSign>("lbl0",  "=",    {176, 156, 6, 13}).hidden().disabled(),
+        radioGroup<&P::m_soughtGroup>("RadioGroup1", "Marque qué desea calcular:", {16, 8, 457, 65}, kSought)
+            .columns(2).tab(1).on<&P::onSoughtChanged>(),
+        edit<&P::m_voltageField>("EdU",        {144, 104, 33, 21}).disabled().tab(2).namedBy("lblU"),
+        edit<&P::m_resistanceField>("EdR",     {208, 104, 33, 21}).tab(3).namedBy("lblR"),
+        edit<&P::m_currentField>("EdI",        {272, 104, 33, 21}).tab(4).namedBy("lblI"),
+        button("Button1", "&Calcular",         {144, 184, 161, 25}).tab(5).on<&P::calculate>(),
+        edit<&P::m_conductorField>("EdR2",     {136, 152, 33, 21}).hidden().disabled().tab(6).namedBy("lblR2"),
+        edit<&P::m_lengthField>("EdL",         {216, 152, 33, 21}).hidden().disabled().tab(7).namedBy("lblL"),
+        edit<&P::m_sectionField>("EdS",        {280, 152, 33, 21}).hidden().disabled().tab(8).namedBy("lblS"),
+        radio<&P::m_ohmsLawFormula>("chk1",    {112, 112, 17, 9}).checked().hidden().tab(9).on<&P::onOhmsLawChosen>(),
+        radio<&P::m_conductorFormula>("chk2",  {112, 160, 17, 9}).hidden().tab(10).on<&P::onConductorChosen>(),
     });
     // clang-format on
-    nameControls(page, {
-                           {"EdU", {"lblU"}},
-                           {"EdR", {"lblR"}},
-                           {"EdI", {"lblI"}},
-                           {"EdR2", {"lblR2"}},
-                           {"EdL", {"lblL"}},
-                           {"EdS", {"lblS"}},
-                       });
-
-    on(soughtGroup, &RadioGroup::click, this, &OhmPage::onSoughtChanged);
-    on(ohmsLawFormula, &RadioButton::click, this, &OhmPage::onOhmsLawChosen);
-    on(conductorFormula, &RadioButton::click, this, &OhmPage::onConductorChosen);
-    on(calculateButton, &QPushButton::clicked, this, &OhmPage::calculate);
-    tk::setTabOrder({soughtGroup, voltageField, resistanceField, currentField, calculateButton,
-                     conductorField, lengthField, sectionField, ohmsLawFormula, conductorFormula});
+    build(page, this, this, kControls);
 }
 
 void OhmPage::onSoughtChanged()
 {
-    const Sought sought = Sought(soughtGroup->itemIndex());
+    const Sought sought = Sought(m_soughtGroup->itemIndex());
     const Arrangement &a = kArrangements[sought];
-    place(voltageLetter, voltageField, a.u);
-    place(resistanceLetter, resistanceField, a.r);
-    place(currentLetter, currentField, a.i);
-    setCaption(resistanceLetter, QString::fromUtf8(a.rCaption));
-    setCaption(operatorSign, QString::fromUtf8(a.operatorCaption));
-    calc::setEnabled({voltageLetter, resistanceLetter, currentLetter, equalsSign, operatorSign},
-                     true);
-    calc::setVisible({conductorLetter, lengthLetter, sectionLetter, conductorField, lengthField,
-                      sectionField, secondEqualsSign, resistivitySign, divisionSign, ohmsLawFormula,
-                      conductorFormula},
+    place(m_voltageLetter, m_voltageField, a.u);
+    place(m_resistanceLetter, m_resistanceField, a.r);
+    place(m_currentLetter, m_currentField, a.i);
+    setCaption(m_resistanceLetter, QString::fromUtf8(a.rCaption));
+    setCaption(m_operatorSign, QString::fromUtf8(a.operatorCaption));
+    calc::setEnabled(
+        {m_voltageLetter, m_resistanceLetter, m_currentLetter, m_equalsSign, m_operatorSign}, true);
+    calc::setVisible({m_conductorLetter, m_lengthLetter, m_sectionLetter, m_conductorField,
+                      m_lengthField, m_sectionField, m_secondEqualsSign, m_resistivitySign,
+                      m_divisionSign, m_ohmsLawFormula, m_conductorFormula},
                      a.secondRow);
     // R then reads by the formula whose radio button is still selected.
     if (sought == SoughtR) {
-        if (ohmsLawFormula->isChecked())
+        if (m_ohmsLawFormula->isChecked())
             onOhmsLawChosen();
-        if (conductorFormula->isChecked())
+        if (m_conductorFormula->isChecked())
             onConductorChosen();
     }
 }
@@ -127,11 +110,12 @@ void OhmPage::onSoughtChanged()
 void OhmPage::onOhmsLawChosen()
 {
     // R = U / I; the second row stays, greyed.
-    calc::setEnabled({resistanceLetter, voltageLetter, currentLetter, voltageField, currentField,
-                      equalsSign, operatorSign},
+    calc::setEnabled({m_resistanceLetter, m_voltageLetter, m_currentLetter, m_voltageField,
+                      m_currentField, m_equalsSign, m_operatorSign},
                      true);
-    calc::setEnabled({conductorLetter, lengthLetter, sectionLetter, conductorField, lengthField,
-                      sectionField, secondEqualsSign, resistivitySign, divisionSign},
+    calc::setEnabled({m_conductorLetter, m_lengthLetter, m_sectionLetter, m_conductorField,
+                      m_lengthField, m_sectionField, m_secondEqualsSign, m_resistivitySign,
+                      m_divisionSign},
                      false);
 }
 
@@ -139,45 +123,50 @@ void OhmPage::onConductorChosen()
 {
     // R = þ X L / S; the first row stays, greyed. The second row's R field
     // receives the result.
-    calc::setEnabled({resistanceLetter, voltageLetter, currentLetter, resistanceField, voltageField,
-                      currentField, equalsSign, operatorSign},
+    calc::setEnabled({m_resistanceLetter, m_voltageLetter, m_currentLetter, m_resistanceField,
+                      m_voltageField, m_currentField, m_equalsSign, m_operatorSign},
                      false);
-    calc::setEnabled({conductorLetter, lengthLetter, sectionLetter, lengthField, sectionField,
-                      secondEqualsSign, resistivitySign, divisionSign},
+    calc::setEnabled({m_conductorLetter, m_lengthLetter, m_sectionLetter, m_lengthField,
+                      m_sectionField, m_secondEqualsSign, m_resistivitySign, m_divisionSign},
                      true);
 }
 
 void OhmPage::calculate()
 {
+    calc::Calculation c = calculation("Ley de Ohm");
+    c.choose("Se calcula", m_soughtGroup);
     // Each field is read in turn, so an error names the first bad one.
-    switch (Sought(soughtGroup->itemIndex())) {
+    switch (Sought(m_soughtGroup->itemIndex())) {
     case SoughtU: {
-        const double r = read(resistanceField);
-        const double i = read(currentField);
-        write(voltageField, ohm::voltage(r, i));
+        const double r = c.read(m_resistanceField, "R (Ohm)");
+        const double i = c.read(m_currentField, "I (A)");
+        c.write(m_voltageField, ohm::voltage(r, i), {"Tensión", "U", "V"});
         break;
     }
     case SoughtR:
-        if (ohmsLawFormula->isChecked()) {
-            const double u = read(voltageField);
-            const double i = read(currentField);
-            write(resistanceField, ohm::resistance(u, i));
-        } else if (conductorFormula->isChecked()) {
-            const double l = read(lengthField);
-            const double s = read(sectionField);
-            write(conductorField, ohm::conductorResistance(l, s));
+        if (m_ohmsLawFormula->isChecked()) {
+            c.choose("Fórmula", QStringLiteral("R = U / I"));
+            const double u = c.read(m_voltageField, "U (V)");
+            const double i = c.read(m_currentField, "I (A)");
+            c.write(m_resistanceField, ohm::resistance(u, i), {"Resistencia", "R", "Ohm"});
+        } else if (m_conductorFormula->isChecked()) {
+            c.choose("Fórmula", QStringLiteral("R = ρ × L / S, ρ = 1/56 Ohm mm²/m"));
+            const double l = c.read(m_lengthField, "L (m)");
+            const double s = c.read(m_sectionField, "S (mm²)");
+            c.write(m_conductorField, ohm::conductorResistance(l, s),
+                    {"Resistencia del conductor", "R", "Ohm"});
         }
         break;
     case SoughtI: {
-        const double u = read(voltageField);
-        const double r = read(resistanceField);
-        write(currentField, ohm::current(u, r));
+        const double u = c.read(m_voltageField, "U (V)");
+        const double r = c.read(m_resistanceField, "R (Ohm)");
+        c.write(m_currentField, ohm::current(u, r), {"Corriente", "I", "A"});
         break;
     }
     case SoughtP: {
-        const double u = read(voltageField);
-        const double i = read(currentField);
-        write(resistanceField, ohm::power(u, i));
+        const double u = c.read(m_voltageField, "U (V)");
+        const double i = c.read(m_currentField, "I (A)");
+        c.write(m_resistanceField, ohm::power(u, i), {"Potencia", "P", "W"});
         break;
     }
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "calc/calculation.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 namespace tk {
 class RadioButton;
@@ -15,7 +14,7 @@ class RadioGroup;
 // R = þ X L / S, I = U / R and P = U X I. The quantity sought stands at the
 // left of the first row, its letter red over the field that receives the
 // result; R has a second row for its second formula.
-class OhmPage : public QObject
+class OhmPage : public calc::Page
 {
     Q_OBJECT
 
@@ -23,22 +22,22 @@ public:
     // Builds the page's controls onto page.
     explicit OhmPage(QWidget *page);
 
-    tk::RadioGroup *soughtGroup;
-    // The first row: the letters U, R and I over their fields, "=" and the
-    // operator. P, when sought, takes the letter and the field of R.
-    QLabel *voltageLetter, *resistanceLetter, *currentLetter, *equalsSign, *operatorSign;
-    QLineEdit *voltageField, *resistanceField, *currentField;
-    // The second row, R = þ X L / S, shown while R is sought.
-    QLabel *conductorLetter, *lengthLetter, *sectionLetter, *secondEqualsSign, *resistivitySign,
-        *divisionSign;
-    QLineEdit *conductorField, *lengthField, *sectionField;
-    // The formula for R: the first row's, or the second row's.
-    tk::RadioButton *ohmsLawFormula, *conductorFormula;
-    QPushButton *calculateButton;
-
 private:
     void onSoughtChanged();
     void onOhmsLawChosen();
     void onConductorChosen();
     void calculate();
+
+    tk::RadioGroup *m_soughtGroup = nullptr;
+    // The first row: the letters U, R and I over their fields, "=" and the
+    // operator. P, when sought, takes the letter and the field of R.
+    QLabel *m_voltageLetter = nullptr, *m_resistanceLetter = nullptr, *m_currentLetter = nullptr,
+           *m_equalsSign = nullptr, *m_operatorSign = nullptr;
+    QLineEdit *m_voltageField = nullptr, *m_resistanceField = nullptr, *m_currentField = nullptr;
+    // The second row, R = þ X L / S, shown while R is sought.
+    QLabel *m_conductorLetter = nullptr, *m_lengthLetter = nullptr, *m_sectionLetter = nullptr,
+           *m_secondEqualsSign = nullptr, *m_resistivitySign = nullptr, *m_divisionSign = nullptr;
+    QLineEdit *m_conductorField = nullptr, *m_lengthField = nullptr, *m_sectionField = nullptr;
+    // The formula for R: the first row's, or the second row's.
+    tk::RadioButton *m_ohmsLawFormula = nullptr, *m_conductorFormula = nullptr;
 };

@@ -2,17 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "calc/calculation.h"
 #include "calc/fields.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
-#include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
 
 using namespace tk;
-using calc::read;
-using calc::write;
 using trebolux::Supply;
 namespace ac = trebolux::ac;
 
@@ -34,180 +31,172 @@ const Arrangement kArrangements[] = {
     {true,    false,   "X"}, // P = U X I (X factor)
     {false,   true,    "/"}, // I = P / U (X factor)
 };
-
-// The lefts of the formula row, on pages 2 and 3 and on page 4.
-//                                          power voltage current √3   bar
-constexpr PowerPage::Places kPowerAt23   = {96,   168,    240,    152, 158};
-constexpr PowerPage::Places kCurrentAt23 = {168,  240,    96,     224, 230};
-constexpr PowerPage::Places kPowerAt4    = {144,  224,    296,    208, 214};
-constexpr PowerPage::Places kCurrentAt4  = {224,  296,    144,    280, 286};
 // clang-format on
 
-const QStringList kSupplies = {"Monofásica", "Trifásica"};
+constexpr const char *kSupplies[] = {"Monofásica", "Trifásica"};
+constexpr const char *kActiveSought[] = {"P - (Potencia en Watt)", "I - (Intensidad en Amper)"};
+constexpr const char *kReactiveSought[] = {"P - (Potencia en VAr)", "I - (Intensidad en Amper)"};
+constexpr const char *kApparentSought[] = {"P - (Potencia en VA)", "I - (Intensidad en Amper)"};
 
 } // namespace
 
-PowerPage::PowerPage(QWidget *page, Power power)
-{
-    switch (power) {
-    case Active:
-        buildActivePage(page);
-        break;
-    case Reactive:
-        buildReactivePage(page);
-        break;
-    case Apparent:
-        buildApparentPage(page);
-        break;
-    }
-    on(supplyGroup, &RadioGroup::click, this, &PowerPage::onSupplyChanged);
-    on(soughtGroup, &RadioGroup::click, this, &PowerPage::onSoughtChanged);
-    on(calculateButton, &QPushButton::clicked, this, &PowerPage::calculate);
-    if (factorField)
-        tk::setTabOrder({supplyGroup, soughtGroup, powerField, voltageField, currentField,
-                         factorField, calculateButton});
-    else
-        tk::setTabOrder(
-            {supplyGroup, soughtGroup, powerField, voltageField, currentField, calculateButton});
-}
+struct PowerPage::Design {
+    // The objectNames, in the order the page makes its controls.
+    const char *equals, *operatorSign, *factorTimes, *factorName, *powerLetter, *voltageLetter,
+        *currentLetter, *phi, *root, *bar, *supplyGroup, *soughtGroup, *powerField, *voltageField,
+        *currentField, *factorField, *button;
+    const char *factorText; // "cos" or "sen"; null on a page without a factor
+    std::span<const char *const> soughtItems;
+    // How the record names the calculation, its power and its factor.
+    const char *calculation, *powerName, *powerUnit, *powerLabel, *factorLabel;
+    Places whenPower;   // the lefts while P is sought, as the page starts
+    Places whenCurrent; // and while I is sought
+    int equalsLeft, operatorLeft, buttonLeft, buttonWidth;
+};
 
+namespace {
+
+// clang-format off
 // "Marque que desea calcular:", without the accent of page 1's, is the
 // program's own text on the three pages.
-void PowerPage::buildActivePage(QWidget *page)
+constexpr PowerPage::Design kActive{
+    "Label3", "Label4", "Label6", "lblCos", "lblP2", "lblU2", "lblI2", "lblfi", "Label12", "Label13",
+    "rgCorriente", "rgVar", "edP", "edU2", "edI2", "edfi", "Button2", "cos", kActiveSought,
+    "Potencia Activa", "Potencia activa", "W", "P (W)", "cos φ",
+    //  power voltage current √3   bar
+    {96,   168,    240,    152, 158},
+    {168,  240,    96,     224, 230},
+    140, 212, 112, 249};
+constexpr PowerPage::Design kReactive{
+    "Label8", "Label14", "Label16", "Label17", "lblP3", "lblU3", "lblI3", "Label18", "Label10", "Label9",
+    "rgCorriente2", "rgVar2", "edP2", "edU3", "edI3", "edfi2", "Button3", "sen", kReactiveSought,
+    "Potencia Reactiva", "Potencia reactiva", "VAr", "P (VAr)", "sen φ",
+    {96,   168,    240,    152, 158},
+    {168,  240,    96,     224, 230},
+    140, 212, 112, 249};
+constexpr PowerPage::Design kApparent{
+    "Label25", "Label20", nullptr, nullptr, "lblP4", "lblU4", "lblI4", nullptr, "Label11", "Label15",
+    "rgCorriente3", "rgVar3", "edP3", "edU4", "edI4", nullptr, "Button4", nullptr, kApparentSought,
+    "Potencia Aparente", "Potencia aparente", "VA", "P (VA)", nullptr,
+    {144,  224,    296,    208, 214},
+    {224,  296,    144,    280, 286},
+    188, 268, 144, 177};
+// clang-format on
+
+} // namespace
+
+consteval tk::ControlTable<PowerPage, PowerPage::kRows> PowerPage::controlsOf(const Design &d)
 {
+    using P = PowerPage;
+    const bool factor = d.factorText != nullptr;
+    const Places &at = d.whenPower;
     // clang-format off
-    build(page, {
-        {"Label3",                 Kind::Label, "=",   {140, 132, 6, 13}},
-        {{"Label4", operatorSign}, Kind::Label, "X",   {212, 132, 7, 13}},
-        {"Label6",                 Kind::Label, "X",   {284, 132, 7, 13}},
-        {"lblCos",                 Kind::Label, "cos", {304, 116, 17, 13}},
-        {{"lblP2", powerLetter},   Kind::Label, "P",   {96, 112, 7, 13}, 0, &WindowFont, Red},
-        {{"lblU2", voltageLetter}, Kind::Label, "U",   {168, 112, 8, 13}},
-        {{"lblI2", currentLetter}, Kind::Label, "I",   {240, 112, 3, 13}},
-        {"lblfi",                  Kind::Label, "ø",   {328, 116, 6, 13}},
-        {{"Label12", rootSign},    Kind::Label, "Ö3",  {152, 132, 11, 13}, Hidden, &Symbol11},
-        {{"Label13", rootBar},     Kind::Label, "_",   {158, 119, 6, 13}, Hidden},
-        {.name = {"rgCorriente", supplyGroup}, .kind = Kind::RadioGroup,
-         .text = "Corriente Alterna:", .geometry = {8, 8, 113, 81}, .items = kSupplies},
-        {.name = {"rgVar", soughtGroup}, .kind = Kind::RadioGroup,
-         .text = "Marque que desea calcular:", .geometry = {152, 8, 321, 81},
-         .items = {"P - (Potencia en Watt)", "I - (Intensidad en Amper)"}},
-        {{"edP", powerField},          Kind::Edit,   "",          {96, 128, 33, 21}, Disabled},
-        {{"edU2", voltageField},       Kind::Edit,   "",          {168, 128, 33, 21}},
-        {{"edI2", currentField},       Kind::Edit,   "",          {240, 128, 33, 21}},
-        {{"edfi", factorField},        Kind::Edit,   "",          {304, 128, 33, 21}},
-        {{"Button2", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
+    return controlTable<P>({
+        label(d.equals,                            "=",          {d.equalsLeft, 132, 6, 13}),
+        label<&P::m_operatorSign>(d.operatorSign,  "X",          {d.operatorLeft, 132, 7, 13}),
+        factor ? label(d.factorTimes,              "X",          {284, 132, 7, 13}) : absent(),
+        factor ? label(d.factorName,               d.factorText, {304, 116, 17, 13}) : absent(),
+        label<&P::m_powerLetter>(d.powerLetter,    "P",          {at.power, 112, 7, 13}).font(kWindowFont).colour(Colour::Red),
+        label<&P::m_voltageLetter>(d.voltageLetter, "U",         {at.voltage, 112, 8, 13}),
+        label<&P::m_currentLetter>(d.currentLetter, "I",         {at.current, 112, 3, 13}),
+        factor ? label(d.phi,                      "ø",          {328, 116, 6, 13}) : absent(),
+        label<&P::m_rootSign>(d.root,              "Ö3",         {at.root, 132, 11, 13}).hidden().font(kSymbol11),
+        label<&P::m_rootBar>(d.bar,                "_",          {at.bar, 119, 6, 13}).hidden(),
+        radioGroup<&P::m_supplyGroup>(d.supplyGroup, "Corriente Alterna:", {8, 8, 113, 81}, kSupplies)
+            .tab(1).on<&P::onSupplyChanged>(),
+        radioGroup<&P::m_soughtGroup>(d.soughtGroup, "Marque que desea calcular:", {152, 8, 321, 81}, d.soughtItems)
+            .tab(2).on<&P::onSoughtChanged>(),
+        edit<&P::m_powerField>(d.powerField,       {at.power, 128, 33, 21}).disabled().tab(3).namedBy(d.powerLetter),
+        edit<&P::m_voltageField>(d.voltageField,   {at.voltage, 128, 33, 21}).tab(4).namedBy(d.voltageLetter),
+        edit<&P::m_currentField>(d.currentField,   {at.current, 128, 33, 21}).tab(5).namedBy(d.currentLetter),
+        factor ? edit<&P::m_factorField>(d.factorField, {304, 128, 33, 21}).tab(6).namedBy(d.factorName, d.phi)
+               : absent(),
+        button(d.button, "&Calcular", {d.buttonLeft, 184, d.buttonWidth, 25}).tab(factor ? 7 : 6)
+            .on<&P::calculate>(),
     });
     // clang-format on
-    nameControls(page, {{"edP", {"lblP2"}},
-                        {"edU2", {"lblU2"}},
-                        {"edI2", {"lblI2"}},
-                        {"edfi", {"lblCos", "lblfi"}}});
-    m_whenPower = kPowerAt23;
-    m_whenCurrent = kCurrentAt23;
 }
 
-void PowerPage::buildReactivePage(QWidget *page)
+namespace {
+
+const PowerPage::Design &designOf(PowerPage::Power power)
 {
-    // clang-format off
-    build(page, {
-        {{"lblP3", powerLetter},    Kind::Label, "P",   {96, 112, 7, 13}, 0, &WindowFont, Red},
-        {"Label8",                  Kind::Label, "=",   {140, 132, 6, 13}},
-        {{"Label9", rootBar},       Kind::Label, "_",   {158, 119, 6, 13}, Hidden},
-        {{"Label10", rootSign},     Kind::Label, "Ö3",  {152, 132, 11, 13}, Hidden, &Symbol11},
-        {{"lblU3", voltageLetter},  Kind::Label, "U",   {168, 112, 8, 13}},
-        {{"Label14", operatorSign}, Kind::Label, "X",   {212, 132, 7, 13}},
-        {{"lblI3", currentLetter},  Kind::Label, "I",   {240, 112, 3, 13}},
-        {"Label16",                 Kind::Label, "X",   {284, 132, 7, 13}},
-        {"Label17",                 Kind::Label, "sen", {304, 116, 17, 13}},
-        {"Label18",                 Kind::Label, "ø",   {328, 116, 6, 13}},
-        {.name = {"rgCorriente2", supplyGroup}, .kind = Kind::RadioGroup,
-         .text = "Corriente Alterna:", .geometry = {8, 8, 113, 81}, .items = kSupplies},
-        {.name = {"rgVar2", soughtGroup}, .kind = Kind::RadioGroup,
-         .text = "Marque que desea calcular:", .geometry = {152, 8, 321, 81},
-         .items = {"P - (Potencia en VAr)", "I - (Intensidad en Amper)"}},
-        {{"edP2", powerField},         Kind::Edit,   "",          {96, 128, 33, 21}, Disabled},
-        {{"edU3", voltageField},       Kind::Edit,   "",          {168, 128, 33, 21}},
-        {{"edI3", currentField},       Kind::Edit,   "",          {240, 128, 33, 21}},
-        {{"edfi2", factorField},       Kind::Edit,   "",          {304, 128, 33, 21}},
-        {{"Button3", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
-    });
-    // clang-format on
-    nameControls(page, {{"edP2", {"lblP3"}},
-                        {"edU3", {"lblU3"}},
-                        {"edI3", {"lblI3"}},
-                        {"edfi2", {"Label17", "Label18"}}});
-    m_whenPower = kPowerAt23;
-    m_whenCurrent = kCurrentAt23;
+    switch (power) {
+    case PowerPage::Active:
+        return kActive;
+    case PowerPage::Reactive:
+        return kReactive;
+    case PowerPage::Apparent:
+        break;
+    }
+    return kApparent;
 }
 
-void PowerPage::buildApparentPage(QWidget *page)
+} // namespace
+
+PowerPage::PowerPage(QWidget *page, Power power) : m_design(designOf(power))
 {
-    // clang-format off
-    build(page, {
-        {{"lblP4", powerLetter},    Kind::Label, "P",  {144, 112, 7, 13}, 0, &WindowFont, Red},
-        {{"Label11", rootSign},     Kind::Label, "Ö3", {208, 132, 11, 13}, Hidden, &Symbol11},
-        {{"Label15", rootBar},      Kind::Label, "_",  {214, 119, 6, 13}, Hidden},
-        {{"Label20", operatorSign}, Kind::Label, "X",  {268, 132, 7, 13}},
-        {{"lblI4", currentLetter},  Kind::Label, "I",  {296, 112, 3, 13}},
-        {"Label25",                 Kind::Label, "=",  {188, 132, 6, 13}},
-        {{"lblU4", voltageLetter},  Kind::Label, "U",  {224, 112, 8, 13}},
-        {.name = {"rgCorriente3", supplyGroup}, .kind = Kind::RadioGroup,
-         .text = "Corriente Alterna:", .geometry = {8, 8, 113, 81}, .items = kSupplies},
-        {.name = {"rgVar3", soughtGroup}, .kind = Kind::RadioGroup,
-         .text = "Marque que desea calcular:", .geometry = {152, 8, 321, 81},
-         .items = {"P - (Potencia en VA)", "I - (Intensidad en Amper)"}},
-        {{"edP3", powerField},         Kind::Edit,   "",          {144, 128, 33, 21}, Disabled},
-        {{"edU4", voltageField},       Kind::Edit,   "",          {224, 128, 33, 21}},
-        {{"edI4", currentField},       Kind::Edit,   "",          {296, 128, 33, 21}},
-        {{"Button4", calculateButton}, Kind::Button, "&Calcular", {144, 184, 177, 25}},
-    });
-    // clang-format on
-    nameControls(page, {{"edP3", {"lblP4"}}, {"edU4", {"lblU4"}}, {"edI4", {"lblI4"}}});
-    m_whenPower = kPowerAt4;
-    m_whenCurrent = kCurrentAt4;
+    static constexpr auto kActiveControls = controlsOf(kActive);
+    static constexpr auto kReactiveControls = controlsOf(kReactive);
+    static constexpr auto kApparentControls = controlsOf(kApparent);
+    switch (power) {
+    case Active:
+        build(page, this, this, kActiveControls);
+        break;
+    case Reactive:
+        build(page, this, this, kReactiveControls);
+        break;
+    case Apparent:
+        build(page, this, this, kApparentControls);
+        break;
+    }
 }
 
 void PowerPage::onSupplyChanged()
 {
-    const bool threePhase = supplyGroup->itemIndex() == 1;
-    rootSign->setVisible(threePhase);
-    rootBar->setVisible(threePhase);
+    const bool threePhase = m_supplyGroup->itemIndex() == 1;
+    m_rootSign->setVisible(threePhase);
+    m_rootBar->setVisible(threePhase);
 }
 
 void PowerPage::onSoughtChanged()
 {
-    const Arrangement &a = kArrangements[soughtGroup->itemIndex()];
-    const Places &at = a.powerSought ? m_whenPower : m_whenCurrent;
-    calc::placeTerm(powerLetter, powerField, at.power, a.powerSought);
-    calc::setLeft(voltageLetter, at.voltage);
-    calc::setLeft(voltageField, at.voltage);
-    calc::placeTerm(currentLetter, currentField, at.current, a.currentSought);
-    setCaption(operatorSign, QString::fromUtf8(a.operatorCaption));
-    calc::setLeft(rootSign, at.root);
-    calc::setLeft(rootBar, at.bar);
+    const Arrangement &a = kArrangements[m_soughtGroup->itemIndex()];
+    const Places &at = a.powerSought ? m_design.whenPower : m_design.whenCurrent;
+    calc::placeTerm(m_powerLetter, m_powerField, at.power, a.powerSought);
+    calc::setLeft(m_voltageLetter, at.voltage);
+    calc::setLeft(m_voltageField, at.voltage);
+    calc::placeTerm(m_currentLetter, m_currentField, at.current, a.currentSought);
+    setCaption(m_operatorSign, QString::fromUtf8(a.operatorCaption));
+    calc::setLeft(m_rootSign, at.root);
+    calc::setLeft(m_rootBar, at.bar);
 }
 
 void PowerPage::calculate()
 {
-    const Supply s = supplyGroup->itemIndex() == 1 ? Supply::ThreePhase : Supply::SinglePhase;
+    calc::Calculation c = calculation(m_design.calculation);
+    c.choose("Corriente alterna", m_supplyGroup);
+    c.choose("Se calcula", m_soughtGroup);
+    const Supply s = m_supplyGroup->itemIndex() == 1 ? Supply::ThreePhase : Supply::SinglePhase;
     // The fields in their reading order: U, then I or P, then the factor.
-    const double u = read(voltageField);
-    if (soughtGroup->itemIndex() == SoughtPower) {
-        const double i = read(currentField);
-        if (factorField) {
-            const double c = read(factorField);
-            write(powerField, ac::power(s, u, i, c));
+    const double u = c.read(m_voltageField, "U (V)");
+    if (m_soughtGroup->itemIndex() == SoughtPower) {
+        const double i = c.read(m_currentField, "I (A)");
+        const trebolux::SoughtQuantity power{m_design.powerName, "P", m_design.powerUnit};
+        if (m_factorField) {
+            const double f = c.read(m_factorField, m_design.factorLabel);
+            c.write(m_powerField, ac::power(s, u, i, f), power);
         } else {
-            write(powerField, ac::apparentPower(s, u, i));
+            c.write(m_powerField, ac::apparentPower(s, u, i), power);
         }
     } else {
-        const double p = read(powerField);
-        if (factorField) {
-            const double c = read(factorField);
-            write(currentField, ac::current(s, u, p, c));
+        const double p = c.read(m_powerField, m_design.powerLabel);
+        const trebolux::SoughtQuantity current{"Corriente", "I", "A"};
+        if (m_factorField) {
+            const double f = c.read(m_factorField, m_design.factorLabel);
+            c.write(m_currentField, ac::current(s, u, p, f), current);
         } else {
-            write(currentField, ac::apparentCurrent(s, u, p));
+            c.write(m_currentField, ac::apparentCurrent(s, u, p), current);
         }
     }
 }

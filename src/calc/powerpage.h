@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QObject>
+#include "calc/calculation.h"
+#include "toolkit/controls.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
-namespace tk {
-class RadioGroup;
-}
 
 // Pages 2 to 4 of the notebook, "Potencia &Activa", "Potencia &Reactiva" and
 // "Potencia A&parente": one design configured three times. A supply-type
@@ -17,7 +14,7 @@ class RadioGroup;
 // [X factor], whose letter of the quantity sought is red over a disabled
 // field that receives the result. It holds no state: the state is the
 // controls'.
-class PowerPage : public QObject
+class PowerPage : public calc::Page
 {
     Q_OBJECT
 
@@ -36,25 +33,12 @@ public:
         int bar;     // the bar over the 3
     };
 
-    tk::RadioGroup *supplyGroup;
-    tk::RadioGroup *soughtGroup;
-    QLabel *powerLetter;
-    QLineEdit *powerField;
-    QLabel *voltageLetter;
-    QLineEdit *voltageField;
-    QLabel *currentLetter;
-    QLineEdit *currentField;
-    // cos φ or sen φ as typed; none on the apparent-power page.
-    QLineEdit *factorField = nullptr;
-    QLabel *operatorSign; // between the first two terms right of "="
-    QLabel *rootSign;
-    QLabel *rootBar;
-    QPushButton *calculateButton;
+    // How one of the three pages is configured: its names, texts and places.
+    struct Design;
 
 private:
-    void buildActivePage(QWidget *page);
-    void buildReactivePage(QWidget *page);
-    void buildApparentPage(QWidget *page);
+    static constexpr std::size_t kRows = 17;
+    static consteval tk::ControlTable<PowerPage, kRows> controlsOf(const Design &design);
 
     // "Trifásica" shows √3 and its bar, "Monofásica" hides them.
     void onSupplyChanged();
@@ -64,6 +48,13 @@ private:
     // precision and writes it, unrounded to double, into its field.
     void calculate();
 
-    Places m_whenPower{};   // item P selected
-    Places m_whenCurrent{}; // item I selected
+    const Design &m_design;
+    tk::RadioGroup *m_supplyGroup = nullptr;
+    tk::RadioGroup *m_soughtGroup = nullptr;
+    QLabel *m_powerLetter = nullptr, *m_voltageLetter = nullptr, *m_currentLetter = nullptr;
+    QLineEdit *m_powerField = nullptr, *m_voltageField = nullptr, *m_currentField = nullptr;
+    // cos φ or sen φ as typed; none on the apparent-power page.
+    QLineEdit *m_factorField = nullptr;
+    QLabel *m_operatorSign = nullptr; // between the first two terms right of "="
+    QLabel *m_rootSign = nullptr, *m_rootBar = nullptr;
 };

@@ -2,13 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "calc/calculation.h"
 #include "calc/fields.h"
 #include "core/formulas.h"
 #include "toolkit/controls.h"
-#include "toolkit/editfield.h"
-#include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
 
 using namespace tk;
@@ -61,90 +59,78 @@ constexpr Typeface kCondensedWindowFont{"MS Sans Serif", 11, false, false, false
 
 SectionPage::SectionPage(QWidget *page)
 {
+    using P = SectionPage;
+    static constexpr const char *kPercentItems[] = {"2% Iluminación", "5% Fza. Motriz"};
+    static constexpr const char *kSoughtItems[] = {"S - (Sección en mm²)",
+                                                   "§ - (Caida de Tensión en Volt)"};
+    static constexpr const char *kSupplyItems[] = {"Monofásica", "Trifásica"};
     // "Caida" and "que" without their accents are the program's own texts.
     // clang-format off
-    build(page, {
-        {{"lblS2", sectionLetter},  Kind::Label, "S",       {96, 136, 7, 13}, 0, &WindowFont, Red},
-        {"Label19",                 Kind::Label, "=",       {132, 156, 6, 13}},
-        {{"lbl3", rootSign},        Kind::Label, "Ö3",      {240, 156, 11, 13}, Hidden, &Symbol11},
-        {{"Label22", rootBar},      Kind::Label, "_",       {246, 143, 6, 13}, Hidden},
-        {"lblL2",                   Kind::Label, "L(m)",    {304, 136, 20, 13}},
-        {"Label24",                 Kind::Label, "*",       {292, 156, 4, 13}},
-        {"lblI5",                   Kind::Label, "I",       {256, 136, 3, 13}},
-        {"Label27",                 Kind::Label, "*",       {340, 156, 4, 13}},
-        {"Label28",                 Kind::Label, "cos",     {352, 140, 17, 13}},
-        {"Label29",                 Kind::Label, "ø",       {376, 140, 6, 13}},
-        {"Label30",                 Kind::Label, "þ  /",    {160, 156, 17, 13}},
-        {{"lbl2", twoTimesSign},    Kind::Label, "2  *",    {142, 156, 16, 13}, 0, &kCondensedWindowFont},
-        {"Label7",                  Kind::Label, "*",       {224, 156, 4, 13}},
-        {{"lbld", dropLetter},      Kind::Label, "§",       {184, 136, 6, 13}},
-        {{"Label21", voltageLabel}, Kind::Label, "U(Volt)", {32, 92, 32, 13}},
-        {.name = {"rgTension", percentGroup}, .kind = Kind::RadioGroup,
-         .text = "Caída de Tensión:", .geometry = {96, 96, 233, 33},
-         .items = {"2% Iluminación", "5% Fza. Motriz"}, .columns = 2},
-        {.name = {"rgVar4", soughtGroup}, .kind = Kind::RadioGroup,
-         .text = "Marque que desea calcular:", .geometry = {152, 8, 321, 81},
-         .items = {"S - (Sección en mm²)", "§ - (Caida de Tensión en Volt)"}},
-        {.name = {"rgCorriente4", supplyGroup}, .kind = Kind::RadioGroup,
-         .text = "Corriente Alterna:", .geometry = {8, 8, 113, 81},
-         .items = {"Monofásica", "Trifásica"}},
-        {{"EdS2", sectionField},       Kind::Edit,   "",          {96, 152, 33, 21}, Disabled},
-        {{"EdL2", lengthField},        Kind::Edit,   "",          {304, 152, 33, 21}},
-        {{"edI5", currentField},       Kind::Edit,   "",          {256, 152, 33, 21}},
-        {{"edcos", factorField},       Kind::Edit,   "",          {352, 152, 33, 21}},
-        {{"Button5", calculateButton}, Kind::Button, "&Calcular", {112, 184, 249, 25}},
-        {{"edd", dropField},           Kind::Edit,   "",          {184, 152, 33, 21}, Disabled},
-        {{"EdU5", voltageField},       Kind::Edit,   "220",       {32, 108, 33, 21}},
+    static constexpr auto kControls = controlTable<P>({
+        label<&P::m_sectionLetter>("lblS2",  "S",       {96, 136, 7, 13}).font(kWindowFont).colour(Colour::Red),
+        label("Label19",                     "=",       {132, 156, 6, 13}),
+        label<&P::m_rootSign>("lbl3",        "Ö3",      {240, 156, 11, 13}).hidden().font(kSymbol11),
+        label<&P::m_rootBar>("Label22",      "_",       {246, 143, 6, 13}).hidden(),
+        label("lblL2",                       "L(m)",    {304, 136, 20, 13}),
+        label("Label24",                     "*",       {292, 156, 4, 13}),
+        label("lblI5",                       "I",       {256, 136, 3, 13}),
+        label("Label27",                     "*",       {340, 156, 4, 13}),
+        label("Label28",                     "cos",     {352, 140, 17, 13}),
+        label("Label29",                     "ø",       {376, 140, 6, 13}),
+        label("Label30",                     "þ  /",    {160, 156, 17, 13}),
+        label<&P::m_twoTimesSign>("lbl2",    "2  *",    {142, 156, 16, 13}).font(kCondensedWindowFont),
+        label("Label7",                      "*",       {224, 156, 4, 13}),
+        label<&P::m_dropLetter>("lbld",      "§",       {184, 136, 6, 13}),
+        label<&P::m_voltageLabel>("Label21", "U(Volt)", {32, 92, 32, 13}),
+        radioGroup<&P::m_percentGroup>("rgTension", "Caída de Tensión:", {96, 96, 233, 33}, kPercentItems)
+            .columns(2).tab(8).on<&P::onPercentChanged>(),
+        radioGroup<&P::m_soughtGroup>("rgVar4", "Marque que desea calcular:", {152, 8, 321, 81}, kSoughtItems)
+            .tab(2).on<&P::onSoughtChanged>(),
+        radioGroup<&P::m_supplyGroup>("rgCorriente4", "Corriente Alterna:", {8, 8, 113, 81}, kSupplyItems)
+            .tab(1).on<&P::onSupplyChanged>(),
+        edit<&P::m_sectionField>("EdS2",  {96, 152, 33, 21}).disabled().tab(3).namedBy("lblS2"),
+        edit<&P::m_lengthField>("EdL2",   {304, 152, 33, 21}).tab(4).namedBy("lblL2"),
+        edit<&P::m_currentField>("edI5",  {256, 152, 33, 21}).tab(5).namedBy("lblI5"),
+        edit<&P::m_factorField>("edcos",  {352, 152, 33, 21}).tab(6).namedBy("Label28", "Label29"),
+        button("Button5", "&Calcular",    {112, 184, 249, 25}).tab(7).on<&P::calculate>(),
+        edit<&P::m_dropField>("edd",      {184, 152, 33, 21}).disabled().tab(9).namedBy("lbld"),
+        edit<&P::m_voltageField>("EdU5",  {32, 108, 33, 21}, "220").tab(10).namedBy("Label21")
+            .on<&P::onVoltageLeft>(),
     });
     // clang-format on
-    nameControls(page, {
-                           {"EdS2", {"lblS2"}},
-                           {"edd", {"lbld"}},
-                           {"edI5", {"lblI5"}},
-                           {"EdL2", {"lblL2"}},
-                           {"edcos", {"Label28", "Label29"}},
-                           {"EdU5", {"Label21"}},
-                       });
-
-    on(supplyGroup, &RadioGroup::click, this, &SectionPage::onSupplyChanged);
-    on(soughtGroup, &RadioGroup::click, this, &SectionPage::onSoughtChanged);
-    on(percentGroup, &RadioGroup::click, this, &SectionPage::onPercentChanged);
-    voltageField->setExitHandler([this] { onVoltageLeft(); });
+    build(page, this, this, kControls);
     // The drop starts as 2 % of 220 V, written with the regional separator.
     showAllowedDrop();
-    on(calculateButton, &QPushButton::clicked, this, &SectionPage::calculate);
-    tk::setTabOrder({supplyGroup, soughtGroup, sectionField, lengthField, currentField, factorField,
-                     calculateButton, percentGroup, dropField, voltageField});
 }
 
 void SectionPage::showAllowedDrop()
 {
-    const int percent = kPercents[percentGroup->itemIndex()];
-    const double u = read(voltageField);
-    write(dropField, section::allowedDrop(percent, u));
+    const int percent = kPercents[m_percentGroup->itemIndex()];
+    const double u = read(m_voltageField);
+    write(m_dropField, section::allowedDrop(percent, u));
 }
 
 void SectionPage::onSupplyChanged()
 {
-    const SupplySetting &s = kSupplies[supplyGroup->itemIndex()];
-    calc::setVisible({rootSign, rootBar}, s.root);
-    twoTimesSign->setVisible(!s.root);
-    voltageField->setText(QString::fromUtf8(s.voltage));
-    if (soughtGroup->itemIndex() != SoughtDrop)
+    const SupplySetting &s = kSupplies[m_supplyGroup->itemIndex()];
+    calc::setVisible({m_rootSign, m_rootBar}, s.root);
+    m_twoTimesSign->setVisible(!s.root);
+    m_voltageField->setText(QString::fromUtf8(s.voltage));
+    if (m_soughtGroup->itemIndex() != SoughtDrop)
         showAllowedDrop();
 }
 
 void SectionPage::onSoughtChanged()
 {
-    const Arrangement &a = kArrangements[soughtGroup->itemIndex()];
-    calc::placeTerm(sectionLetter, sectionField, a.sectionLeft, a.sectionSought);
-    setFontColour(dropLetter, a.sectionSought ? calc::windowText() : calc::soughtColour());
-    calc::setLeft(dropLetter, a.dropLeft);
-    calc::setLeft(dropField, a.dropLeft);
+    const Arrangement &a = kArrangements[m_soughtGroup->itemIndex()];
+    calc::placeTerm(m_sectionLetter, m_sectionField, a.sectionLeft, a.sectionSought);
+    setFontColour(m_dropLetter, a.sectionSought ? calc::windowText() : calc::soughtColour());
+    calc::setLeft(m_dropLetter, a.dropLeft);
+    calc::setLeft(m_dropField, a.dropLeft);
     if (!a.sectionSought)
-        dropField->clear();
+        m_dropField->clear();
     // The voltage and the percentage give the drop only while S is sought.
-    calc::setEnabled({percentGroup, voltageField, voltageLabel}, a.sectionSought);
+    calc::setEnabled({m_percentGroup, m_voltageField, m_voltageLabel}, a.sectionSought);
 }
 
 void SectionPage::onPercentChanged() { showAllowedDrop(); }
@@ -153,19 +139,26 @@ void SectionPage::onVoltageLeft() { showAllowedDrop(); }
 
 void SectionPage::calculate()
 {
-    const Supply supply = kSupplies[supplyGroup->itemIndex()].supply;
+    calc::Calculation c = calculation("Sección / Caída de tensión");
+    c.choose("Corriente alterna", m_supplyGroup);
+    c.choose("Se calcula", m_soughtGroup);
+    const Supply supply = kSupplies[m_supplyGroup->itemIndex()].supply;
     // Each field is read in turn, so an error names the first bad one.
-    if (soughtGroup->itemIndex() == SoughtSection) {
-        const double drop = read(dropField);
-        const double length = read(lengthField);
-        const double current = read(currentField);
-        const double factor = read(factorField);
-        write(sectionField, section::crossSection(supply, drop, current, length, factor));
+    if (m_soughtGroup->itemIndex() == SoughtSection) {
+        // The drop allowed is the percentage of the voltage.
+        c.choose("Caída de tensión", m_percentGroup);
+        const double drop = c.read(m_dropField, "ΔU (V)");
+        const double length = c.read(m_lengthField, "L (m)");
+        const double current = c.read(m_currentField, "I (A)");
+        const double factor = c.read(m_factorField, "cos φ");
+        c.write(m_sectionField, section::crossSection(supply, drop, current, length, factor),
+                {"Sección", "S", "mm²"});
     } else {
-        const double current = read(currentField);
-        const double length = read(lengthField);
-        const double crossSection = read(sectionField);
-        const double factor = read(factorField);
-        write(dropField, section::voltageDrop(supply, crossSection, current, length, factor));
+        const double current = c.read(m_currentField, "I (A)");
+        const double length = c.read(m_lengthField, "L (m)");
+        const double crossSection = c.read(m_sectionField, "S (mm²)");
+        const double factor = c.read(m_factorField, "cos φ");
+        c.write(m_dropField, section::voltageDrop(supply, crossSection, current, length, factor),
+                {"Caída de tensión", "ΔU", "V"});
     }
 }

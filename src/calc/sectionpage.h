@@ -1,36 +1,23 @@
 #pragma once
 
-#include <QObject>
+#include "calc/calculation.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 namespace tk {
-class EditField;
 class RadioGroup;
 } // namespace tk
 
 // Page 5 of the notebook, "&Sección": the section of a copper line from the
 // voltage drop allowed, or the voltage drop (§) of a line of given section.
-class SectionPage : public QObject
+class SectionPage : public calc::Page
 {
     Q_OBJECT
 
 public:
     // Builds the page's controls onto page.
     explicit SectionPage(QWidget *page);
-
-    tk::RadioGroup *supplyGroup, *soughtGroup;
-    // The formula row: S = 2 * þ / § * I * L(m) * cos ø, the section and the
-    // drop trading places, "2  *" giving way to √3 and its bar on three phases.
-    QLabel *sectionLetter, *dropLetter, *twoTimesSign, *rootSign, *rootBar;
-    QLineEdit *sectionField, *dropField, *currentField, *lengthField, *factorField;
-    // The drop allowed: the percentage of the voltage.
-    tk::RadioGroup *percentGroup;
-    QLabel *voltageLabel;
-    tk::EditField *voltageField;
-    QPushButton *calculateButton;
 
 private:
     void onSupplyChanged();
@@ -41,4 +28,16 @@ private:
     // The allowed drop into the drop field: the selected percentage of the
     // voltage.
     void showAllowedDrop();
+
+    tk::RadioGroup *m_supplyGroup = nullptr, *m_soughtGroup = nullptr;
+    // The formula row: S = 2 * þ / § * I * L(m) * cos ø, the section and the
+    // drop trading places, "2  *" giving way to √3 and its bar on three phases.
+    QLabel *m_sectionLetter = nullptr, *m_dropLetter = nullptr, *m_twoTimesSign = nullptr,
+           *m_rootSign = nullptr, *m_rootBar = nullptr;
+    QLineEdit *m_sectionField = nullptr, *m_dropField = nullptr, *m_currentField = nullptr,
+              *m_lengthField = nullptr, *m_factorField = nullptr;
+    // The drop allowed: the percentage of the voltage.
+    tk::RadioGroup *m_percentGroup = nullptr;
+    QLabel *m_voltageLabel = nullptr;
+    QLineEdit *m_voltageField = nullptr;
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "core/extended.h"
+#include "core/recordentry.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+namespace tk {
+class RadioGroup;
+}
+
+namespace calc {
+
+// One calculation as the record keeps it. A handler reads its fields, and
+// writes its result, through it: each field read is noted with its label and
+// unit and its text exactly as typed, and writing the result hands the whole
+// entry on. A calculation that fails on the way (a field that is not a
+// number, a division by zero) raises its error before the result is written,
+// so it hands nothing on.
+class Calculation
+{
+public:
+    using Done = std::function<void(const trebolux::RecordEntry &)>;
+
+    // name is the page or window ("Ley de Ohm"); done receives the entry.
+    Calculation(const char *name, Done done);
+
+    // A choice that shaped it: a group's selected item, or a value.
+    void choose(const char *label, const tk::RadioGroup *group);
+    void choose(const char *label, const QString &value);
+
+    // Reads the field as calc::read() does, and notes it: "U (V)".
+    double read(const QLineEdit *field, const char *label);
+    double read(const QPlainTextEdit *box, const char *label);
+
+    // Writes the result as calc::write() does, then hands the entry on.
+    void write(QLineEdit *field, trebolux::Extended value, const trebolux::SoughtQuantity &sought);
+    // Hands the entry on with this result, where the window shows it its own
+    // way (cut to a box's width).
+    void finish(const QString &result, const trebolux::SoughtQuantity &sought);
+
+private:
+    trebolux::RecordEntry m_entry;
+    Done m_done;
+};
+
+// A notebook page whose calculations go into the record.
+class Page : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    // A calculation of the page has written its result.
+    void calculated(const trebolux::RecordEntry &entry);
+
+protected:
+    // A calculation of this page, handed on by calculated().
+    Calculation calculation(const char *name)
+    {
+        return Calculation(name, [this](const trebolux::RecordEntry &e) { Q_EMIT calculated(e); });
+    }
+};
+
+} // namespace calc

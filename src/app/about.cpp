@@ -1,9 +1,6 @@
 #include "app/about.h"
 
-#include <QPushButton>
-
 #include "toolkit/controls.h"
-#include "toolkit/guard.h"
 
 using namespace tk;
 
@@ -12,15 +9,15 @@ AboutWindow::AboutWindow()
 {
     // The telephone number is a placeholder, like the menu's contact lines.
     // clang-format off
-    build(this, {
-        {"Label1",  Kind::Label, "Adquiera el programa llamando al:", {8, 168, 515, 41}, 0, &Times35Italic},
-        {"Label2",  Kind::Label, "Este programa fue realizado por:",  {24, 16, 483, 41}, 0, &Times35Italic},
-        {"Label3",  Kind::Label, "Ondavia",                           {16, 80, 497, 67}, 0, &ArialBlack48Italic, Navy},
-        {"Label4",  Kind::Label, "(000) 000-0000",                    {144, 216, 216, 41}, 0, &Times35Italic},
-        {{"Button1", menuButton}, Kind::Button, "Menú",                  {472, 248, 67, 25}},
+    static constexpr auto kControls = controlTable({
+        label("Label1", "Adquiera el programa llamando al:", {8, 168, 515, 41}).font(kTimes35Italic),
+        label("Label2", "Este programa fue realizado por:",  {24, 16, 483, 41}).font(kTimes35Italic),
+        label("Label3", "Ondavia",                           {16, 80, 497, 67}).font(kArialBlack48Italic).colour(Colour::Navy),
+        label("Label4", "(000) 000-0000",                    {144, 216, 216, 41}).font(kTimes35Italic),
+        button("Button1", "Menú",                            {472, 248, 67, 25}).tab(1).on<&AboutWindow::onClose>(),
     });
     // clang-format on
-    on(menuButton, &QPushButton::clicked, this, &AboutWindow::onClose);
+    build(this, this, kControls);
 }
 
 void AboutWindow::onClose() { returnToMenu(); }

@@ -2,8 +2,6 @@
 
 #include "toolkit/form.h"
 
-class QPushButton;
-
 // The about window: who made the program and where to buy it.
 class AboutWindow : public tk::Form
 {
@@ -11,8 +9,6 @@ class AboutWindow : public tk::Form
 
 public:
     AboutWindow();
-
-    QPushButton *menuButton;
 
 private:
     void onClose() override;

@@ -4,8 +4,8 @@
 //
 // writes OUTPUT-DIRECTORY/banner.rgb32 (the banner's pixels as they lie in
 // memory, for the program to show without decoding), banner.png (the same,
-// to look at), the window icon at the sizes the
-// program shows (OUTPUT-DIRECTORY/icon-N.png), and the icon theme's files
+// to look at), the window icon's pixels at the sizes the program shows
+// (OUTPUT-DIRECTORY/icon-N.argb32, premultiplied ARGB), and the icon theme's files
 // (OUTPUT-DIRECTORY/hicolor/scalable/apps/ICON-NAME.svg and
 // OUTPUT-DIRECTORY/hicolor/NxN/apps/ICON-NAME.png), all from the figures in
 // artwork.cpp. The banner's text needs the fonts: run it with a Qt platform
@@ -22,6 +22,19 @@
 #include "app/artwork.h"
 
 namespace {
+
+// An image's pixels as they lie in memory, for the program to show without
+// decoding.
+bool saveRaw(const QImage &image, const QString &path)
+{
+    QFile raw(path);
+    if (raw.open(QIODevice::WriteOnly) &&
+        raw.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) ==
+            image.sizeInBytes())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
 
 bool save(const QImage &image, const QString &path)
 {
@@ -51,14 +64,12 @@ int main(int argc, char **argv)
     }
     if (!save(banner, out.filePath(QStringLiteral("banner.png"))))
         return 1;
-    QFile raw(out.filePath(QStringLiteral("banner.rgb32")));
-    if (!raw.open(QIODevice::WriteOnly) ||
-        raw.write(reinterpret_cast<const char *>(banner.constBits()), banner.sizeInBytes()) !=
-            banner.sizeInBytes())
+    if (!saveRaw(banner, out.filePath(QStringLiteral("banner.rgb32"))))
         return 1;
 
     for (int side : artwork::kWindowIconSizes) {
-        if (!save(artwork::iconImage(side), out.filePath(QStringLiteral("icon-%1.png").arg(side))))
+        const QString name = out.filePath(QStringLiteral("icon-%1.argb32").arg(side));
+        if (!saveRaw(artwork::iconImage(side), name))
             return 1;
     }
 

@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "app/pictures.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
@@ -19,44 +23,54 @@ MainMenu::MainMenu()
     setMainWindow(true);
     // The contact lines are placeholders: no real address, number or mailbox.
     // "Célculos" is the button's own text, as the program has always shown it.
+    // The buttons that open windows are connected by the table of windows
+    // (windows.cpp).
     // clang-format off
-    build(this, {
-        {"Label3", Kind::Label, "Av. de los Ejemplos 0000", {8, 384, 246, 23}, 0, &Times21},
-        {"Label4", Kind::Label, "(0000) Ciudad Ficticia", {64, 408, 123, 23}, 0, &Times21},
-        {"Label5", Kind::Label, "Tel/Fax: (000) 000-0000", {408, 432, 170, 23}, 0, &Times21},
-        {"Label6", Kind::Label, "Cel: (000) 15-000-0000", {400, 408, 176, 23}, 0, &Times21},
-        {"Label7", Kind::Label, "e-mail: info@ondavia.test", {368, 384, 234, 23}, 0, &Times21},
-        {{"Image1", banner},                     Kind::Picture, "", {104, 0, 425, 193}},
-        {{"Tabla_Motores", motorTableButton},    Kind::Button, "Tabla de &Motores", {152, 200, 161, 25}},
-        {{"Tabla_Cables1", sintenaxTableButton}, Kind::Button, "Tabla de Cables tipo Sintena&x", {152, 232, 161, 25}},
-        {{"Tabla_Cables2", pvcTableButton},      Kind::Button, "Tabla de Cables &PVC", {152, 264, 161, 25}},
-        {{"Tabla_Cables3", tprTableButton},      Kind::Button, "Tabla de Cables &TPR", {328, 200, 161, 25}},
-        {{"Tabla_Cables4", busbarTableButton},   Kind::Button, "Capacidad de &Barras de Cobre", {328, 232, 161, 25}},
-        {{"Tabla_Capacitores", capacitorButton}, Kind::Button, "Cálculo de &Capacitores", {328, 264, 161, 25}},
-        {{"Button1", exitButton},                Kind::Button, "&Salir", {328, 296, 81, 25}},
-        {{"Button2", notebookButton},            Kind::Button, "Célculos &Eléctricos", {152, 296, 161, 25}},
-        {{"Acerca", aboutButton},                Kind::Button, "&Acerca de...", {408, 296, 81, 25}},
+    static constexpr auto kControls = controlTable<MainMenu>({
+        label("Label3", "Av. de los Ejemplos 0000",  {8, 384, 246, 23}).font(kTimes21),
+        label("Label4", "(0000) Ciudad Ficticia",    {64, 408, 123, 23}).font(kTimes21),
+        label("Label5", "Tel/Fax: (000) 000-0000",   {408, 432, 170, 23}).font(kTimes21),
+        label("Label6", "Cel: (000) 15-000-0000",    {400, 408, 176, 23}).font(kTimes21),
+        label("Label7", "e-mail: info@ondavia.test", {368, 384, 234, 23}).font(kTimes21),
+        picture<&MainMenu::m_banner>("Image1",                   {104, 0, 425, 193}),
+        button("Tabla_Motores",     "Tabla de &Motores",              {152, 200, 161, 25}).tab(1),
+        button("Tabla_Cables1",     "Tabla de Cables tipo Sintena&x", {152, 232, 161, 25}).tab(2),
+        button("Tabla_Cables2",     "Tabla de Cables &PVC",           {152, 264, 161, 25}).tab(3),
+        button("Tabla_Cables3",     "Tabla de Cables &TPR",           {328, 200, 161, 25}).tab(4),
+        button("Tabla_Cables4",     "Capacidad de &Barras de Cobre",  {328, 232, 161, 25}).tab(5),
+        button("Tabla_Capacitores", "Cálculo de &Capacitores",        {328, 264, 161, 25}).tab(6),
+        button("Button1",           "&Salir",                         {328, 296, 81, 25}).tab(8).on<&MainMenu::exit>(),
+        button("Button2",           "Célculos &Eléctricos",           {152, 296, 161, 25}).tab(9),
+        button("Acerca",            "&Acerca de...",                  {408, 296, 81, 25}).tab(7),
     });
     // clang-format on
-    banner->setPixmap(pictures::banner());
-    connect(exitButton, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
-
-    tk::setTabOrder({motorTableButton, sintenaxTableButton, pvcTableButton, tprTableButton,
-                     busbarTableButton, capacitorButton, aboutButton, exitButton, notebookButton});
+    build(this, this, this, kControls);
+    m_banner->setPixmap(pictures::banner());
 }
 
-void MainMenu::opens(QPushButton *button, tk::Form *window)
+void MainMenu::opens(const char *buttonName, tk::Form *window, bool lockable)
 {
+    auto *button = findChild<QPushButton *>(QLatin1String(buttonName), Qt::FindDirectChildrenOnly);
+    if (!button)
+        throw std::logic_error(std::string("the menu has no button ") + buttonName);
     connect(button, &QPushButton::clicked, this,
             [this, window] { guarded([&] { open(window); }); });
-    connect(window, &tk::Form::returnedToMenu, this, &MainMenu::unlockMenu);
+    connect(window, &tk::Form::returnedToMenu, this, [this] { setLocked(false); });
+    if (lockable) {
+        // Locked and unlocked in the menu's order.
+        m_lockable << button;
+        std::sort(m_lockable.begin(), m_lockable.end(), [this](QObject *a, QObject *b) {
+            return children().indexOf(a) < children().indexOf(b);
+        });
+    }
 }
 
-void MainMenu::setMenuButtonsEnabled(bool enabled)
+void MainMenu::exit() { close(); }
+
+void MainMenu::setLocked(bool locked)
 {
-    for (QPushButton *button : {motorTableButton, sintenaxTableButton, pvcTableButton,
-                                tprTableButton, busbarTableButton, capacitorButton, aboutButton})
-        button->setEnabled(enabled);
+    for (QPushButton *button : std::as_const(m_lockable))
+        button->setEnabled(!locked);
 }
 
 void MainMenu::open(QWidget *window)
@@ -71,5 +85,5 @@ void MainMenu::open(QWidget *window)
         window->raise();
         window->activateWindow();
     }
-    lockMenu();
+    setLocked(true);
 }

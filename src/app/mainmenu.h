@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QList>
+
 #include "toolkit/form.h"
 
 class QLabel;
 class QPushButton;
 
 // The main menu: opens the tables, the calculators and the about window, and
-// holds the menu lock over seven of its buttons.
+// holds the menu lock over the buttons of the windows it opens that are
+// lockable: opening any window from the menu disables them, and every way
+// back from any window enables them again. The lock counts nothing.
 class MainMenu : public tk::Form
 {
     Q_OBJECT
@@ -14,21 +18,16 @@ class MainMenu : public tk::Form
 public:
     MainMenu();
 
-    // The button opens the window, and the window's way back gives the menu
-    // back.
-    void opens(QPushButton *button, tk::Form *window);
-
-    // The menu lock: the seven buttons that open the five tables, the
-    // capacitor window and the about window, all enabled or all disabled.
-    // It counts nothing; the notebook's button and "&Salir" are never locked.
-    void lockMenu() { setMenuButtonsEnabled(false); }
-    void unlockMenu() { setMenuButtonsEnabled(true); }
-
-    QLabel *banner;
-    QPushButton *motorTableButton, *sintenaxTableButton, *pvcTableButton, *tprTableButton,
-        *busbarTableButton, *capacitorButton, *notebookButton, *aboutButton, *exitButton;
+    // The button of that objectName opens the window, and the window's way
+    // back gives the menu back. A lockable button is disabled while the menu
+    // is locked. Throws std::logic_error for a name that is no button's.
+    void opens(const char *buttonName, tk::Form *window, bool lockable);
 
 private:
     void open(QWidget *window);
-    void setMenuButtonsEnabled(bool enabled);
+    void exit();
+    void setLocked(bool locked);
+
+    QLabel *m_banner = nullptr;
+    QList<QPushButton *> m_lockable;
 };

@@ -1,7 +1,6 @@
 #include "app/pictures.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QResource>
 
 #include "app/artwork.h"
@@ -11,12 +10,15 @@ namespace pictures {
 QIcon windowIcon()
 {
     static const QIcon icon = [] {
+        // Each size's pixels lie in the program's image as it draws them:
+        // nothing is decoded.
         QIcon drawn;
         for (int side : artwork::kWindowIconSizes) {
-            // The format named and no guessing: no image plugin is loaded.
-            QImageReader reader(QStringLiteral(":/trebolux/icon-%1.png").arg(side), "PNG");
-            reader.setAutoDetectImageFormat(false);
-            drawn.addPixmap(QPixmap::fromImage(reader.read()));
+            const QResource pixels(QStringLiteral(":/trebolux/icon-%1.argb32").arg(side));
+            Q_ASSERT(pixels.compressionAlgorithm() == QResource::NoCompression);
+            const QImage image(pixels.data(), side, side, side * 4,
+                               QImage::Format_ARGB32_Premultiplied);
+            drawn.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
         }
         return drawn;
     }();

@@ -4,40 +4,79 @@
 #include "app/mainmenu.h"
 #include "calc/capacitors.h"
 #include "calc/notebook.h"
+#include "calc/record.h"
 #include "tables/busbartable.h"
 #include "tables/motortable.h"
 #include "tables/pvctable.h"
 #include "tables/sintenaxtable.h"
 #include "tables/tprtable.h"
 #include "toolkit/application.h"
+#include "toolkit/guard.h"
+
+namespace {
+
+template <typename Window> std::unique_ptr<tk::Form> make() { return std::make_unique<Window>(); }
+
+// A window the menu opens: how it is made, the menu button that opens it,
+// and whether that button is locked while the menu is.
+struct Opened {
+    std::unique_ptr<tk::Form> (*make)();
+    const char *button;
+    bool lockable;
+};
+
+// In the order the windows are made. Opening any of them locks the menu; the
+// notebook's own button stays unlocked, so the notebook can be opened beside
+// any other window.
+// clang-format off
+constexpr Opened kOpened[] = {
+    {make<PvcCableTable>,       "Tabla_Cables2",     true},
+    {make<SintenaxCableTable>,  "Tabla_Cables1",     true},
+    {make<TprCableTable>,       "Tabla_Cables3",     true},
+    {make<BusbarTable>,         "Tabla_Cables4",     true},
+    {make<MotorTable>,          "Tabla_Motores",     true},
+    {make<CapacitorCalculator>, "Tabla_Capacitores", true},
+    {make<AboutWindow>,         "Acerca",            true},
+    {make<CalculationNotebook>, "Button2",           false},
+};
+// clang-format on
+
+} // namespace
 
 Windows::Windows()
 {
     tk::beginProgram();
     // The main menu is on the screen as soon as it exists, before the other
     // windows are made, and painted as soon as the window system shows it.
-    m_mainMenu = std::make_unique<MainMenu>();
-    m_mainMenu->show();
-    tk::waitUntilPainted(m_mainMenu.get(), 100);
-    m_pvcTable = std::make_unique<PvcCableTable>();
-    m_sintenaxTable = std::make_unique<SintenaxCableTable>();
-    m_tprTable = std::make_unique<TprCableTable>();
-    m_busbarTable = std::make_unique<BusbarTable>();
-    m_motorTable = std::make_unique<MotorTable>();
-    m_capacitorCalculator = std::make_unique<CapacitorCalculator>();
-    m_aboutWindow = std::make_unique<AboutWindow>();
-    m_notebook = std::make_unique<CalculationNotebook>();
+    auto menu = std::make_unique<MainMenu>();
+    MainMenu &mainMenu = *menu;
+    m_windows.push_back(std::move(menu));
+    mainMenu.show();
+    tk::waitUntilPainted(&mainMenu, 100);
+    for (const Opened &opened : kOpened)
+        m_windows.push_back(opened.make());
+    for (std::size_t i = 0; i < std::size(kOpened); ++i)
+        mainMenu.opens(kOpened[i].button, m_windows[i + 1].get(), kOpened[i].lockable);
 
-    MainMenu &menu = *m_mainMenu;
-    menu.opens(menu.motorTableButton, m_motorTable.get());
-    menu.opens(menu.sintenaxTableButton, m_sintenaxTable.get());
-    menu.opens(menu.pvcTableButton, m_pvcTable.get());
-    menu.opens(menu.tprTableButton, m_tprTable.get());
-    menu.opens(menu.busbarTableButton, m_busbarTable.get());
-    menu.opens(menu.capacitorButton, m_capacitorCalculator.get());
-    menu.opens(menu.aboutButton, m_aboutWindow.get());
-    menu.opens(menu.notebookButton, m_notebook.get());
+    // Whatever a calculator window calculates goes into the record, which
+    // each of them shows.
+    m_record = std::make_unique<CalculationRecord>();
+    for (const auto &window : m_windows) {
+        if (auto *calculator = qobject_cast<CalculatorWindow *>(window.get())) {
+            QObject::connect(calculator, &CalculatorWindow::calculated, m_record.get(),
+                             &CalculationRecord::add);
+            QObject::connect(
+                calculator, &CalculatorWindow::recordRequested, m_record.get(),
+                [this, calculator] { tk::guarded([&] { m_record->show(calculator); }); });
+        }
+    }
 }
 
-// The members go last made first.
-Windows::~Windows() = default;
+Windows::~Windows()
+{
+    // Last made first; the record last, so that it takes the windows'
+    // calculations to the end.
+    while (!m_windows.empty())
+        m_windows.pop_back();
+    m_record.reset();
+}

@@ -9,17 +9,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/mainmenu.h"
 #include "app/startup.h"
-#include "app/windows.h"
+#include "guitest.h"
 #include "paintprobe.h"
-#include "tables/motortable.h"
 #include "toolkit/application.h"
 #include "toolkit/dropdownlist.h"
 
 namespace {
 
-std::unique_ptr<Windows> windows;
+using namespace guitest;
 
 // Time of an action until the screen shows its result: the action, then the
 // events it posted (the repaints) processed.
@@ -38,55 +36,45 @@ template <typename Action> double microseconds(Action action)
     return runs[runs.size() / 2];
 }
 
-QPushButton *button(QWidget *window, const char *name)
-{
-    return window->findChild<QPushButton *>(QLatin1String(name));
-}
-
 void timeActions()
 {
-    QWidget *notebook = nullptr;
-    QWidget *capacitors = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("Form10"))
-            notebook = w;
-        if (w->objectName() == QLatin1String("Form8"))
-            capacitors = w;
-    }
+    tk::Form *notebook = windowNamed(kNotebook);
+    QPushButton *notebookButton = menuButton(menu::kNotebook);
     const double openNotebook = microseconds([&] {
         notebook->close();
-        QTest::mouseClick(windows->mainMenu()->notebookButton, Qt::LeftButton);
+        QTest::mouseClick(notebookButton, Qt::LeftButton);
     });
     notebook->close();
 
-    QTest::mouseClick(windows->mainMenu()->motorTableButton, Qt::LeftButton);
+    QTest::mouseClick(menuButton(menu::kMotorTable), Qt::LeftButton);
+    auto *hpList = control<tk::DropDownList>(kMotorTable, "potenciahp");
     int item = 0;
     const double lookup = microseconds([&] {
-        windows->motorTable()->hpList->setFocus();
-        QTest::keyClick(windows->motorTable()->hpList, (item++ % 2) ? Qt::Key_Up : Qt::Key_Down);
+        hpList->setFocus();
+        QTest::keyClick(hpList, (item++ % 2) ? Qt::Key_Up : Qt::Key_Down);
     });
     const double keystroke = microseconds([&] {
-        QTest::keyClick(windows->motorTable()->hpList->lineEdit(), Qt::Key_1);
-        QTest::keyClick(windows->motorTable()->hpList->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(hpList->lineEdit(), Qt::Key_1);
+        QTest::keyClick(hpList->lineEdit(), Qt::Key_Backspace);
     });
-    windows->motorTable()->close();
+    windowNamed(kMotorTable)->close();
 
-    QTest::mouseClick(windows->mainMenu()->capacitorButton, Qt::LeftButton);
-    auto *coseno = capacitors->findChild<tk::DropDownList *>(QStringLiteral("Coseno"));
-    double grow = 0;
-    if (coseno) {
+    QPushButton *capacitorButton = menuButton(menu::kCapacitors);
+    QTest::mouseClick(capacitorButton, Qt::LeftButton);
+    tk::Form *capacitors = windowNamed(kCapacitors);
+    auto *coseno = control<tk::DropDownList>(capacitors, "Coseno");
+    QPushButton *firstTarget = control<QPushButton>(capacitors, "Boton1");
+    coseno->setFocus();
+    QTest::keyClick(coseno, Qt::Key_Down);
+    const double grow = microseconds([&] {
+        QTest::mouseClick(firstTarget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // Back to the small window for the next round.
+        capacitors->close();
+        QTest::mouseClick(capacitorButton, Qt::LeftButton);
         coseno->setFocus();
         QTest::keyClick(coseno, Qt::Key_Down);
-        grow = microseconds([&] {
-            QTest::mouseClick(button(capacitors, "Boton1"), Qt::LeftButton);
-            QCoreApplication::processEvents();
-            // Back to the small window for the next round.
-            capacitors->close();
-            QTest::mouseClick(windows->mainMenu()->capacitorButton, Qt::LeftButton);
-            coseno->setFocus();
-            QTest::keyClick(coseno, Qt::Key_Down);
-        });
-    }
+    });
     std::printf("open the notebook %.0f us\n", openNotebook);
     std::printf("capacitor window grows (with a close and reopen) %.0f us\n", grow);
     std::printf("motor lookup by a pick %.0f us\n", lookup);
@@ -97,15 +85,16 @@ void timeActions()
 
 int main(int argc, char **argv)
 {
+    const guitest::DataFolder data;
     tk::Application app(argc, argv);
     setUpApplication(app);
     PaintProbe probe("Form7");
     app.installEventFilter(&probe);
-    windows = std::make_unique<Windows>();
+    guitest::windows = std::make_unique<Windows>();
     QTimer::singleShot(0, &probe, &PaintProbe::started);
     app.exec(); // until the main menu is painted
     app.removeEventFilter(&probe);
     timeActions();
-    windows.reset();
+    guitest::windows.reset();
     return 0;
 }

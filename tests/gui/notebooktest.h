@@ -11,11 +11,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/mainmenu.h"
-#include "app/windows.h"
-#include "calc/notebook.h"
-#include "calc/ohmpage.h"
-#include "calc/sectionpage.h"
 #include "guitest.h"
 #include "toolkit/controls.h"
 #include "toolkit/guard.h"
@@ -26,36 +21,48 @@ namespace notebooktest {
 using guitest::windows;
 
 // A control of the notebook by its name.
-template <typename T = QWidget> T *find(const QString &name)
+template <typename T = QWidget>
+T *find(const QString &name, const std::source_location &where = std::source_location::current())
 {
-    T *control = windows->notebook()->findChild<T *>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
+    return guitest::control<T>(guitest::kNotebook, name, where);
 }
-inline QLineEdit *field(const QString &name) { return find<QLineEdit>(name); }
-inline QLabel *label(const QString &name) { return find<QLabel>(name); }
-inline tk::RadioGroup *group(const QString &name) { return find<tk::RadioGroup>(name); }
+inline QLineEdit *field(const QString &name,
+                        const std::source_location &where = std::source_location::current())
+{
+    return find<QLineEdit>(name, where);
+}
+inline QLabel *label(const QString &name,
+                     const std::source_location &where = std::source_location::current())
+{
+    return find<QLabel>(name, where);
+}
+inline tk::RadioGroup *group(const QString &name,
+                             const std::source_location &where = std::source_location::current())
+{
+    return find<tk::RadioGroup>(name, where);
+}
+
+inline tk::Form *notebook() { return guitest::windowNamed(guitest::kNotebook); }
+inline QTabWidget *tabs() { return find<QTabWidget>(guitest::kNotebookTabs); }
 
 // Opens the notebook with the menu's button and waits until it is active.
 inline void openNotebook()
 {
-    guitest::click(windows->mainMenu()->notebookButton);
-    windows->notebook()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(windows->notebook()));
+    guitest::click(guitest::menuButton(guitest::menu::kNotebook));
+    QVERIFY(guitest::activate(notebook()));
 }
 
 // Clicks the tab of a page, counted from 1.
 inline void clickTab(int page)
 {
-    QTabBar *tabs = windows->notebook()->tabs()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page - 1).center());
+    QTabBar *bar = tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page - 1).center());
 }
 
 inline void goToPage(int page)
 {
     clickTab(page);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), page - 1);
+    QCOMPARE(tabs()->currentIndex(), page - 1);
 }
 
 // Clicks an item of a radio group, counted from 0.

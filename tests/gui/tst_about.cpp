@@ -1,18 +1,13 @@
 // The about window: its texts and both ways back to the menu.
 #include <QLabel>
 
-#include "app/mainmenu.h"
-#include "app/windows.h"
 #include "guitest.h"
 
 using namespace guitest;
 
 namespace {
-QWidget *about() { return topLevel(QStringLiteral("Form9")); }
-QString label(const char *name)
-{
-    return about()->findChild<QLabel *>(QLatin1String(name))->text();
-}
+tk::Form *about() { return windowNamed(kAbout); }
+QString label(const QString &name) { return control<QLabel>(about(), name)->text(); }
 } // namespace
 
 class TestAbout : public QObject
@@ -38,10 +33,9 @@ void TestAbout::opensAndReturns()
 {
     QFETCH(bool, byCloseBox);
     for (int opening = 0; opening < 2; ++opening) {
-        click(windows->mainMenu()->aboutButton);
-        QVERIFY(about()->isVisible());
-        QVERIFY(!windows->mainMenu()->aboutButton->isEnabled());
-        QVERIFY(!windows->mainMenu()->motorTableButton->isEnabled());
+        QVERIFY(openFromMenu(menu::kAbout, kAbout)->isVisible());
+        QVERIFY(!menuButton(menu::kAbout)->isEnabled());
+        QVERIFY(!menuButton(menu::kMotorTable)->isEnabled());
         QCOMPARE(about()->windowTitle(), QStringLiteral("Acerca de.."));
         QCOMPARE(label("Label2"), QStringLiteral("Este programa fue realizado por:"));
         QCOMPARE(label("Label3"), QStringLiteral("Ondavia"));
@@ -51,10 +45,10 @@ void TestAbout::opensAndReturns()
         if (byCloseBox)
             QVERIFY(about()->close());
         else
-            click(about()->findChild<QPushButton *>(QStringLiteral("Button1")));
+            click(control<QPushButton>(about(), "Button1"));
         QVERIFY(!about()->isVisible());
-        QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
-        QVERIFY(windows->mainMenu()->capacitorButton->isEnabled());
+        QVERIFY(menuButton(menu::kAbout)->isEnabled());
+        QVERIFY(menuButton(menu::kCapacitors)->isEnabled());
     }
 }
 

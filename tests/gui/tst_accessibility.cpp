@@ -116,9 +116,7 @@ void TestAccessibility::controlsAreCalledByTheirLabels()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    auto *widget = topLevel(window)->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    QCOMPARE(accessibleName(widget), name);
+    QCOMPARE(accessibleName(guitest::control(window, control)), name);
 }
 
 // On Ohm's law the field under "R" takes P when P is sought, and is called so.
@@ -141,19 +139,14 @@ void TestAccessibility::errorBoxIsAnAlert()
     notebooktest::goToPage(6);
     QAccessible::Role role = QAccessible::NoRole;
     QString text;
-    QTimer look;
-    look.setInterval(10);
-    connect(&look, &QTimer::timeout, [&] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
-            role = accessible->role();
-            text = accessible->text(QAccessible::Value);
-        }
-    });
-    look.start();
     const ErrorBox box =
-        answerErrorBox([] { click(notebooktest::find<QPushButton>(QStringLiteral("Button6"))); });
-    look.stop();
+        answerErrorBox([] { click(notebooktest::find<QPushButton>(QStringLiteral("Button6"))); },
+                       [&](QMessageBox *shown) {
+                           QAccessibleInterface *accessible =
+                               QAccessible::queryAccessibleInterface(shown);
+                           role = accessible->role();
+                           text = accessible->text(QAccessible::Value);
+                       });
     QCOMPARE(box.count, 1);
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(text, box.text);

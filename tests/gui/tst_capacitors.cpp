@@ -4,41 +4,30 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/mainmenu.h"
-#include "app/windows.h"
-#include "calc/capacitors.h"
 #include "guitest.h"
 #include "toolkit/dropdownlist.h"
-#include "toolkit/fonts.h"
 
 using namespace guitest;
 
 namespace {
 
+tk::Form *window() { return windowNamed(kCapacitors); }
+
 // A control of the capacitor window by its name.
-template <typename T = QWidget> T *control(const char *name)
+template <typename T = QWidget>
+T *control(const QString &name, const std::source_location &where = std::source_location::current())
 {
-    auto *widget = windows->capacitorCalculator()->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s of that kind", name);
-    return widget;
+    return guitest::control<T>(kCapacitors, name, where);
 }
 
 tk::DropDownList *coseno() { return control<tk::DropDownList>("Coseno"); }
-QPushButton *button(const char *name) { return control<QPushButton>(name); }
-QPushButton *target(int column)
-{
-    return button(("Boton" + QByteArray::number(column - 1)).constData());
-}
+QPushButton *button(const QString &name) { return control<QPushButton>(name); }
+QPushButton *target(int column) { return button(QStringLiteral("Boton%1").arg(column - 1)); }
 QLineEdit *factorBox() { return control<QLineEdit>("Potencia"); }
 QPlainTextEdit *powerBox() { return control<QPlainTextEdit>("Pot"); }
 QLineEdit *resultBox() { return control<QLineEdit>("Condensador"); }
 
-QSize outerSize()
-{
-    return {windows->capacitorCalculator()->outerWidth(),
-            windows->capacitorCalculator()->outerHeight()};
-}
+QSize outerSize() { return {window()->outerWidth(), window()->outerHeight()}; }
 
 // Which of the lower part's controls are shown, in the table's order.
 QString lowerPart()
@@ -46,7 +35,7 @@ QString lowerPart()
     QStringList shown;
     for (const char *name :
          {"Label8", "Label9", "Label10", "Label11", "Pot", "Button2", "Condensador"})
-        if (control(name)->isVisible())
+        if (control(QLatin1String(name))->isVisible())
             shown << QLatin1String(name);
     return shown.join(QLatin1Char(' '));
 }
@@ -125,7 +114,7 @@ private Q_SLOTS:
     void init()
     {
         windows = std::make_unique<Windows>();
-        click(windows->mainMenu()->capacitorButton);
+        openFromMenu(menu::kCapacitors, kCapacitors);
     }
     void cleanup() { windows.reset(); }
 
@@ -191,10 +180,9 @@ void TestCapacitors::createdSmall()
     QFETCH(bool, shown);
     QFETCH(bool, enabled);
     const QString phi = QStringLiteral("φ");
-    QCOMPARE(windows->capacitorCalculator()->windowTitle(),
-             QStringLiteral("Cálculo de Capacitores"));
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Cálculo de Capacitores"));
     QCOMPARE(outerSize(), QSize(422, 177));
-    QWidget *widget = control(qPrintable(name));
+    QWidget *widget = control(name);
     QCOMPARE(widget->isVisible(), shown);
     QCOMPARE(widget->isEnabled(), enabled);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -236,14 +224,12 @@ void TestCapacitors::nothingOverlaps()
             calculate(QStringLiteral("123,45"));
         }
         QList<QWidget *> shown;
-        for (QWidget *child :
-             windows->capacitorCalculator()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *child : window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child->isVisible())
                 shown << child;
-        QCOMPARE(shown.size(), large ? 21 : 14);
+        QCOMPARE(shown.size(), large ? 22 : 15);
         for (QWidget *a : shown) {
-            QVERIFY2(windows->capacitorCalculator()->rect().contains(a->geometry()),
-                     qPrintable(a->objectName()));
+            QVERIFY2(window()->rect().contains(a->geometry()), qPrintable(a->objectName()));
             for (QWidget *b : shown)
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                          qPrintable(a->objectName() + QLatin1Char(' ') + b->objectName()));
@@ -452,39 +438,24 @@ void TestCapacitors::typedListTextGivesNoFactor()
     QCOMPARE(resultBox()->text(), QStringLiteral("18,1"));
 }
 
-namespace {
-// The names of the controls that Tab visits from the list, count of them.
-QStringList tabOrder(int count)
-{
-    coseno()->setFocus();
-    QStringList order;
-    for (int i = 0; i < count; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        // The list's typing field stands for the list.
-        order << (focus->parentWidget() == coseno() ? coseno() : focus)->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return order;
-}
-} // namespace
-
-// Tab visits the shown and enabled controls in the window's order.
+// Tab visits the shown and enabled controls in the window's order: once a
+// row is chosen, and with a result (tst_taborder walks the window as it
+// opens).
 void TestCapacitors::focusOrder()
 {
-    windows->capacitorCalculator()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(windows->capacitorCalculator()));
-    QCOMPARE(tabOrder(2), (QStringList{"Coseno", "Button1"}));
+    QVERIFY(activate(window()));
     coseno()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // picks the first item
     QCOMPARE(coseno()->text(), QStringLiteral("0,40"));
-    QCOMPARE(tabOrder(8), (QStringList{"Coseno", "Boton1", "Boton2", "Boton3", "Boton4", "Button1",
-                                       "Potencia", "Coseno"}));
+    QCOMPARE(tabOrder(coseno(), 8), (QStringList{"Coseno", "Boton1", "Boton2", "Boton3", "Boton4",
+                                                 "Button1", "Potencia", "buttonRecord", "Coseno"}));
     click(target(2));
     type(powerBox(), QStringLiteral("10"));
     click(button("Button2"));
     QCOMPARE(resultBox()->text(), QStringLiteral("16,7"));
-    QCOMPARE(tabOrder(11), (QStringList{"Coseno", "Boton1", "Boton2", "Boton3", "Boton4", "Button1",
-                                        "Potencia", "Pot", "Button2", "Condensador", "Coseno"}));
+    QCOMPARE(tabOrder(coseno(), 11),
+             (QStringList{"Coseno", "Boton1", "Boton2", "Boton3", "Boton4", "Button1", "Potencia",
+                          "Pot", "Button2", "Condensador", "buttonRecord", "Coseno"}));
 }
 
 void TestCapacitors::returnResetsTheWindow_data()
@@ -502,19 +473,17 @@ void TestCapacitors::returnResetsTheWindow()
     chooseFactor(QStringLiteral("0,50"), 4);
     calculate(QStringLiteral("10"));
     QCOMPARE(resultBox()->text(), QStringLiteral("14"));
-    QVERIFY(!windows->mainMenu()->capacitorButton->isEnabled());
+    QVERIFY(!menuButton(menu::kCapacitors)->isEnabled());
     if (byCloseBox)
-        QVERIFY(windows->capacitorCalculator()->close());
+        QVERIFY(window()->close());
     else
         click(button("Button1"));
-    QVERIFY(!windows->capacitorCalculator()->isVisible());
-    QVERIFY(windows->mainMenu()->capacitorButton->isEnabled());
-    QVERIFY(windows->mainMenu()->aboutButton->isEnabled());
-    QCOMPARE(windows->capacitorCalculator()->cosineRow,
-             6); // kept, and set again by the next choice
+    QVERIFY(!window()->isVisible());
+    QVERIFY(menuButton(menu::kCapacitors)->isEnabled());
+    QVERIFY(menuButton(menu::kAbout)->isEnabled());
 
-    click(windows->mainMenu()->capacitorButton);
-    QVERIFY(windows->capacitorCalculator()->isVisible());
+    openFromMenu(menu::kCapacitors, kCapacitors);
+    QVERIFY(window()->isVisible());
     QCOMPARE(outerSize(), QSize(422, 177));
     QCOMPARE(button("Button1")->pos(), QPoint(355, 125));
     QCOMPARE(coseno()->text(), QString());
@@ -526,6 +495,18 @@ void TestCapacitors::returnResetsTheWindow()
     QCOMPARE(powerBox()->toPlainText(), QString());
     QCOMPARE(resultBox()->text(), QString());
 
+    // The row chosen before the return is not used again: a typed cos φ
+    // names no row, and a target then leaves the factor box empty rather
+    // than showing the factor of 0,50; the next choice sets the row again,
+    // even a choice of the same item.
+    type(coseno(), QStringLiteral("0,5"));
+    QVERIFY(target(4)->isEnabled());
+    click(target(4));
+    QCOMPARE(factorBox()->text(), QString());
+    QCOMPARE(lowerPart(), kPowerEntry);
+    pick(coseno(), QStringLiteral("0,50"));
+    click(target(4));
+    QCOMPARE(factorBox()->text(), QStringLiteral("1,4"));
     chooseFactor(QStringLiteral("0,80"), 5);
     QCOMPARE(factorBox()->text(), QStringLiteral("0,75"));
     QCOMPARE(lowerPart(), kPowerEntry);

@@ -26,61 +26,31 @@ using namespace guitest;
 
 namespace {
 
-QWidget *windowNamed(const char *name)
-{
-    QWidget *window = topLevel(QLatin1String(name));
-    if (!window)
-        qFatal("no window %s", name);
-    return window;
-}
-
-template <typename T = QWidget> T *control(const char *window, const char *name)
-{
-    auto *widget = windowNamed(window)->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s of that kind in %s", name, window);
-    return widget;
-}
-
 // Clicks a button of the main menu, which makes the menu active as on a
 // desktop, and waits until the window it opens is active.
-QWidget *openFromMenu(const char *button, const char *window)
+tk::Form *openActive(const QString &button, const QString &window)
 {
-    if (!activate(windowNamed("Form7")))
+    if (!activate(windowNamed(kMainMenu)))
         qFatal("the menu was not made active");
-    click(control<QPushButton>("Form7", button));
-    QWidget *opened = windowNamed(window);
+    tk::Form *opened = openFromMenu(button, window);
     if (!activate(opened))
-        qFatal("%s was not made active", window);
+        qFatal("%s was not made active", qPrintable(window));
     return opened;
 }
 
-// The control that has the keyboard focus, by its name: a radio item stands
-// for its group, a list's typing field for the list.
-QString focusedControl()
-{
-    QWidget *w = QApplication::focusWidget();
-    if (!w)
-        return QStringLiteral("(none)");
-    QWidget *parent = w->parentWidget();
-    if ((qobject_cast<QRadioButton *>(w) && qobject_cast<tk::RadioGroup *>(parent)) ||
-        (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(parent)))
-        return parent->objectName();
-    return w->objectName();
-}
-
-QTabWidget *notebook() { return control<QTabWidget>("Form10", "TabbedNotebook1"); }
+QTabWidget *notebook() { return control<QTabWidget>(kNotebook, kNotebookTabs); }
 
 // A window of result fields 33 pixels wide, as the notebook's: one read-only,
 // one disabled, one that takes input.
 struct Results : tk::Form {
     Results() : tk::Form({.name = "Results", .caption = "Results", .width = 200, .height = 120})
     {
-        tk::build(this, {
-                            {"output", tk::Kind::Output, "", {8, 8, 33, 21}},
-                            {"disabled", tk::Kind::Edit, "", {8, 36, 33, 21}, tk::Disabled},
-                            {"input", tk::Kind::Edit, "", {8, 64, 33, 21}},
-                        });
+        static constexpr auto kControls = tk::controlTable({
+            tk::output("output", {8, 8, 33, 21}),
+            tk::edit("disabled", {8, 36, 33, 21}).disabled(),
+            tk::edit("input", {8, 64, 33, 21}),
+        });
+        tk::build(this, this, kControls);
     }
     QLineEdit *field(const QString &name) const { return findChild<QLineEdit *>(name); }
 };
@@ -89,14 +59,16 @@ struct Results : tk::Form {
 struct Window : tk::Form {
     Window() : tk::Form({.name = "Window", .caption = "Window", .width = 300, .height = 200})
     {
+        static constexpr const char *kItems[] = {"1", "2"};
         // clang-format off
-        tk::build(this, {
-            {.name = "list", .kind = tk::Kind::List, .geometry = {8, 8, 60, 21}, .items = {"1", "2"}},
-            {"edit",             tk::Kind::Edit,   "",       {8, 40, 60, 21}},
-            {"memo",             tk::Kind::Memo,   "",       {8, 70, 60, 21}},
-            {{"button", button}, tk::Kind::Button, "&Botón", {8, 150, 75, 25}},
+        static constexpr auto kControls = tk::controlTable<Window>({
+            tk::list("list",                   {8, 8, 60, 21}).items(kItems),
+            tk::edit("edit",                   {8, 40, 60, 21}),
+            tk::memo("memo",                   {8, 70, 60, 21}),
+            tk::button<&Window::button>("button", "&Botón", {8, 150, 75, 25}),
         });
         // clang-format on
+        tk::build(this, this, this, kControls);
     }
     QPushButton *button;
 };
@@ -174,16 +146,15 @@ void TestComfort::enterClicksTheFocusedButton()
 void TestComfort::enterOnTheProgramsButtons()
 {
     windows = std::make_unique<Windows>();
-    QWidget *menu = windowNamed("Form7");
-    QVERIFY(activate(menu));
-    auto *motors = control<QPushButton>("Form7", "Tabla_Motores");
+    QVERIFY(activate(windowNamed(kMainMenu)));
+    QPushButton *motors = menuButton(menu::kMotorTable);
     motors->setFocus();
     QTest::keyClick(motors, Qt::Key_Return);
-    QWidget *table = windowNamed("Form1");
+    tk::Form *table = windowNamed(kMotorTable);
     QVERIFY(table->isVisible());
     QVERIFY(!motors->isEnabled());
 
-    auto *back = control<QPushButton>("Form1", "Button1");
+    auto *back = control<QPushButton>(table, "Button1");
     QVERIFY(activate(table));
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
@@ -213,17 +184,17 @@ void TestComfort::keypadDecimalKeyInThePowerBox()
     QFETCH(QString, result);
     const RegionalSeparator regional(separator);
     windows = std::make_unique<Windows>();
-    openFromMenu("Tabla_Capacitores", "Form8");
-    pick(control<QComboBox>("Form8", "Coseno"), 0);
-    click(control<QPushButton>("Form8", "Boton1"));
-    auto *power = control<QPlainTextEdit>("Form8", "Pot");
+    openActive(menu::kCapacitors, kCapacitors);
+    pick(control<QComboBox>(kCapacitors, "Coseno"), 0);
+    click(control<QPushButton>(kCapacitors, "Boton1"));
+    auto *power = control<QPlainTextEdit>(kCapacitors, "Pot");
     power->setFocus();
     QTest::keyClick(power, Qt::Key_1);
     QTest::keyClick(power, Qt::Key(key), Qt::KeypadModifier);
     QTest::keyClick(power, Qt::Key_5);
     QCOMPARE(power->toPlainText(), typed);
-    click(control<QPushButton>("Form8", "Button2"));
-    QCOMPARE(control<QLineEdit>("Form8", "Condensador")->text(), result);
+    click(control<QPushButton>(kCapacitors, "Button2"));
+    QCOMPARE(control<QLineEdit>(kCapacitors, "Condensador")->text(), result);
 }
 
 // The tests run in es_AR: Qt's own texts are Spanish where Qt's translations
@@ -247,20 +218,11 @@ void TestComfort::qtTextsInTheUsersLanguage()
     QCOMPARE(items, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
                                  "Seleccionar todo"}));
 
-    QString message, button;
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        message = box->text();
-        button = box->button(QMessageBox::Ok)->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
-    tk::guarded([] { throw std::runtime_error("Floating point division by zero"); });
-    QCOMPARE(message, QStringLiteral("Floating point division by zero."));
+    QString button;
+    const ErrorBox box = answerErrorBox(
+        [] { tk::guarded([] { throw std::runtime_error("Floating point division by zero"); }); },
+        [&](QMessageBox *shown) { button = shown->button(QMessageBox::Ok)->text(); });
+    QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(button, QStringLiteral("Aceptar"));
 }
 
@@ -312,20 +274,19 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
     QFETCH(QString, leaveBy);
     QFETCH(QString, first);
     windows = std::make_unique<Windows>();
-    const QByteArray openerName = opener.toLatin1(), windowName = window.toLatin1();
-    QWidget *w = openFromMenu(openerName.constData(), windowName.constData());
+    tk::Form *w = openActive(opener, window);
     QTRY_COMPARE(focusedControl(), page > 1 ? QStringLiteral("RadioGroup1") : first);
     if (page > 0)
         notebooktest::clickTab(page);
-    w->findChild<QWidget *>(workAt)->setFocus(Qt::TabFocusReason);
+    control(w, workAt)->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusedControl(), workAt);
     if (leaveBy.isEmpty())
         QVERIFY(w->close());
     else
-        click(control<QPushButton>(windowName.constData(), leaveBy.toLatin1().constData()));
+        click(control<QPushButton>(w, leaveBy));
     QVERIFY(!w->isVisible());
 
-    openFromMenu(openerName.constData(), windowName.constData());
+    openActive(opener, window);
     if (page > 0)
         QCOMPARE(notebook()->currentIndex(), page - 1);
     QTRY_COMPARE(focusedControl(), first);
@@ -336,10 +297,10 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
 void TestComfort::focusStaysWhenAnOpenWindowComesBack()
 {
     windows = std::make_unique<Windows>();
-    openFromMenu("Button2", "Form10");
+    openActive(menu::kNotebook, kNotebook);
     notebooktest::clickTab(2);
-    control<QLineEdit>("Form10", "edU2")->setFocus(Qt::TabFocusReason);
-    openFromMenu("Button2", "Form10");
+    control<QLineEdit>(kNotebook, "edU2")->setFocus(Qt::TabFocusReason);
+    openActive(menu::kNotebook, kNotebook);
     QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
 }
 
@@ -410,16 +371,16 @@ void TestComfort::cutResultTipFollowsTheField()
 void TestComfort::cutResultInTheNotebook()
 {
     windows = std::make_unique<Windows>();
-    QWidget *notebook = openFromMenu("Button2", "Form10");
-    auto *sought = control<tk::RadioGroup>("Form10", "RadioGroup1");
-    QTest::mouseClick(sought->button(1), Qt::LeftButton);                       // R
-    QTest::mouseClick(control<QRadioButton>("Form10", "chk1"), Qt::LeftButton); // R = U / I
+    tk::Form *notebook = openActive(menu::kNotebook, kNotebook);
+    auto *sought = control<tk::RadioGroup>(kNotebook, "RadioGroup1");
+    QTest::mouseClick(sought->button(1), Qt::LeftButton);                        // R
+    QTest::mouseClick(control<QRadioButton>(kNotebook, "chk1"), Qt::LeftButton); // R = U / I
     for (const auto &[name, text] : {std::pair{"EdU", "230"}, std::pair{"EdI", "3"}}) {
-        erase(control<QLineEdit>("Form10", name));
-        type(control<QLineEdit>("Form10", name), QString::fromLatin1(text));
+        erase(control<QLineEdit>(kNotebook, name));
+        type(control<QLineEdit>(kNotebook, name), QString::fromLatin1(text));
     }
-    click(control<QPushButton>("Form10", "Button1"));
-    auto *result = control<QLineEdit>("Form10", "EdR");
+    click(control<QPushButton>(kNotebook, "Button1"));
+    auto *result = control<QLineEdit>(kNotebook, "EdR");
     const QString whole = QStringLiteral("76,6666666666667");
     QCOMPARE(result->text(), whole);
     QVERIFY(!result->isEnabled());
@@ -436,10 +397,10 @@ void TestComfort::cutResultInTheNotebook()
     QToolTip::hideText();
 
     // A whole result has no tooltip.
-    auto *current = control<QLineEdit>("Form10", "EdI");
+    auto *current = control<QLineEdit>(kNotebook, "EdI");
     erase(current);
     type(current, QStringLiteral("10"));
-    click(control<QPushButton>("Form10", "Button1"));
+    click(control<QPushButton>(kNotebook, "Button1"));
     QCOMPARE(result->text(), QStringLiteral("23"));
     QCOMPARE(result->toolTip(), QString());
 }

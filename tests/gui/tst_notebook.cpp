@@ -11,13 +11,13 @@ using namespace notebooktest;
 
 namespace {
 
-bool menuLocked() { return !windows->mainMenu()->motorTableButton->isEnabled(); }
+bool menuLocked() { return !menuButton(menu::kMotorTable)->isEnabled(); }
 
 // What the user can see of every control of the notebook.
 QStringList snapshot()
 {
     QStringList state;
-    for (QWidget *w : windows->notebook()->findChildren<QWidget *>()) {
+    for (QWidget *w : notebook()->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty())
             continue;
         QString line = QStringLiteral("%1 %2,%3 %4x%5 enabled=%6 shown=%7")
@@ -62,33 +62,34 @@ private Q_SLOTS:
 
 void TestNotebook::frame()
 {
-    QVERIFY(!windows->notebook()->isVisible());
+    QVERIFY(!notebook()->isVisible());
     openNotebook();
+    // The menu's button shows the window called Form10.
+    QVERIFY(notebook()->isVisible());
     QVERIFY(menuLocked());
-    QCOMPARE(windows->notebook()->objectName(), QStringLiteral("Form10"));
-    QCOMPARE(windows->notebook()->windowTitle(), QStringLiteral("Tabla de Cálculols Eléctricos"));
-    QCOMPARE(windows->notebook()->outerWidth(), 499);
-    QCOMPARE(windows->notebook()->outerHeight(), 269);
-    QCOMPARE(windows->notebook()->pos(), QPoint(225, 192));
+    QCOMPARE(notebook()->windowTitle(), QStringLiteral("Tabla de Cálculols Eléctricos"));
+    QCOMPARE(notebook()->outerWidth(), 499);
+    QCOMPARE(notebook()->outerHeight(), 269);
+    QCOMPARE(notebook()->pos(), QPoint(225, 192));
 
-    QTabWidget *notebook = find<QTabWidget>("TabbedNotebook1");
-    QCOMPARE(notebook->geometry(), QRect(0, 0, 489, 241));
+    QTabWidget *tabs = notebooktest::tabs();
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 489, 241));
     const QStringList captions = {"Ley de &Ohm",        "Potencia &Activa", "Potencia &Reactiva",
                                   "Potencia A&parente", "&Sección",         "&Bomba de Agua",
                                   "&Ventilador"};
-    QCOMPARE(notebook->count(), captions.size());
-    for (int i = 0; i < notebook->count(); ++i) {
-        QCOMPARE(notebook->tabText(i), captions[i]);
+    QCOMPARE(tabs->count(), captions.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
         // The seven tabs stand in one row, each whole.
-        const QRect tab = notebook->tabBar()->tabRect(i);
+        const QRect tab = tabs->tabBar()->tabRect(i);
         QCOMPARE(tab.top(), 0);
-        QVERIFY(tab.right() < notebook->width());
+        QVERIFY(tab.right() < tabs->width());
     }
-    QCOMPARE(notebook->currentIndex(), 0);
+    QCOMPARE(tabs->currentIndex(), 0);
     // Positions on a page count from the page's client area, 4 in and 24 down.
-    for (int i = 0; i < notebook->count(); ++i)
-        QCOMPARE(notebook->widget(i)->mapTo(notebook, QPoint(0, 0)), QPoint(4, 24));
-    QCOMPARE(find("EdU")->mapTo(windows->notebook(), QPoint(0, 0)), QPoint(4 + 144, 24 + 104));
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->widget(i)->mapTo(tabs, QPoint(0, 0)), QPoint(4, 24));
+    QCOMPARE(find("EdU")->mapTo(notebook(), QPoint(0, 0)), QPoint(4 + 144, 24 + 104));
 }
 
 void TestNotebook::pageAccelerators_data()
@@ -110,8 +111,8 @@ void TestNotebook::pageAccelerators()
     QFETCH(int, page);
     openNotebook();
     goToPage(page == 3 ? 2 : 4);
-    QTest::keyClick(windows->notebook(), Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), page);
+    QTest::keyClick(notebook(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(tabs()->currentIndex(), page);
 }
 
 // Every page has its "&Calcular"; Alt+C presses the current page's alone.
@@ -124,14 +125,14 @@ void TestNotebook::altCActsOnTheCurrentPageOnly()
     goToPage(6);
     enterAll({"edQ=1", "edh=1"});
 
-    QTest::keyClick(windows->notebook(), Qt::Key_S, Qt::AltModifier);
-    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(notebook(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(notebook(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     QCOMPARE(field("EdU")->text(), QString());
     QCOMPARE(field("edN")->text(), QString());
 
-    QTest::keyClick(windows->notebook(), Qt::Key_O, Qt::AltModifier);
-    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(notebook(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(notebook(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(field("EdU")->text(), QStringLiteral("20"));
     QCOMPARE(field("edN")->text(), QString());
 }
@@ -155,20 +156,20 @@ void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
     goToPage(6);
     enterAll({"edQ=0,01", "edh=20"});
     calculate("Button6");
-    windows->notebook()->move(300, 250);
-    const QPoint place = windows->notebook()->pos();
+    notebook()->move(300, 250);
+    const QPoint place = notebook()->pos();
     const QStringList before = snapshot();
     for (const char *name : {"EdU ", "edP ", "edP2 ", "edP3 ", "EdU5 ", "edN ", "edN2 "})
         QCOMPARE(before.filter(QLatin1String(name)).size(), 1);
 
-    QVERIFY(windows->notebook()->close());
-    QVERIFY(!windows->notebook()->isVisible());
+    QVERIFY(notebook()->close());
+    QVERIFY(!notebook()->isVisible());
     QVERIFY(!menuLocked());
 
     openNotebook();
     QVERIFY(menuLocked());
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 5);
-    QCOMPARE(windows->notebook()->pos(), place);
+    QCOMPARE(tabs()->currentIndex(), 5);
+    QCOMPARE(notebook()->pos(), place);
     QCOMPARE(snapshot(), before);
     QCOMPARE(field("edN")->text(), QStringLiteral("4,18478260869565"));
     QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
@@ -179,9 +180,9 @@ void TestNotebook::keepsEverythingFromOneOpeningToTheNext()
 void TestNotebook::minimisingKeepsTheMenuLocked()
 {
     openNotebook();
-    windows->notebook()->showMinimized();
+    notebook()->showMinimized();
     QVERIFY(menuLocked());
-    QVERIFY(windows->notebook()->close());
+    QVERIFY(notebook()->close());
     QVERIFY(!menuLocked());
 }
 
@@ -191,7 +192,7 @@ void TestNotebook::disabledResultsCanBeCopied()
 {
     openNotebook();
     enterAll({"EdR=10", "EdI=2"});
-    QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(notebook(), Qt::Key_C, Qt::AltModifier);
     QLineEdit *result = field("EdU");
     QTRY_COMPARE(result->text(), QStringLiteral("20"));
     QVERIFY(!result->isEnabled());

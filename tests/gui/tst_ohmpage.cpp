@@ -9,16 +9,18 @@ namespace {
 
 enum Item { U, R, I, P };
 
+// The two formulas for R, each a small radio button, and "&Calcular".
+QRadioButton *ohmsLawFormula() { return find<QRadioButton>("chk1"); }
+QRadioButton *conductorFormula() { return find<QRadioButton>("chk2"); }
+QPushButton *calculateButton() { return find<QPushButton>("Button1"); }
+
 // Selects R and the formula for it: 1 for R = U / I, 2 for R = þ X L / S.
 void chooseFormula(int formula)
 {
     select("RadioGroup1", R);
-    QTest::mouseClick(formula == 1 ? windows->notebook()->ohmPage()->ohmsLawFormula
-                                   : windows->notebook()->ohmPage()->conductorFormula,
-                      Qt::LeftButton);
-    QVERIFY((formula == 1 ? windows->notebook()->ohmPage()->ohmsLawFormula
-                          : windows->notebook()->ohmPage()->conductorFormula)
-                ->isChecked());
+    QRadioButton *chosen = formula == 1 ? ohmsLawFormula() : conductorFormula();
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    QVERIFY(chosen->isChecked());
 }
 
 // Selects the item, and for R the formula (1 or 2).
@@ -64,16 +66,16 @@ private Q_SLOTS:
 
 void TestOhmPage::startsSeekingU()
 {
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
+    QCOMPARE(tabs()->currentIndex(), 0);
     QCOMPARE(group("RadioGroup1")->itemIndex(), int(U));
-    QCOMPARE(tk::fontColour(label("lblU")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lblU")), tk::kRed);
     QVERIFY(!field("EdU")->isEnabled());
     QVERIFY(field("EdR")->isEnabled() && field("EdI")->isEnabled());
     QCOMPARE(label("Label2")->text(), QStringLiteral("X"));
     for (const QString &name : kSecondRow + QStringList{"chk1", "chk2"})
         QVERIFY2(!find(name)->isVisible(), qPrintable(name));
-    QVERIFY(windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
-    QCOMPARE(windows->notebook()->ohmPage()->ohmsLawFormula->size(), QSize(17, 9));
+    QVERIFY(ohmsLawFormula()->isChecked());
+    QCOMPARE(ohmsLawFormula()->size(), QSize(17, 9));
     QCOMPARE(label("lblp")->text(), QStringLiteral("þ  X"));
     for (const char *name : {"EdU", "EdR", "EdI"})
         QCOMPARE(field(name)->text(), QString());
@@ -134,7 +136,7 @@ void TestOhmPage::arrangements()
         QCOMPARE(letter->y(), 88);
         QCOMPARE(edit->y(), 104);
         const bool isSought = slots[s] == sought;
-        QCOMPARE(tk::fontColour(letter), isSought ? tk::Red : black());
+        QCOMPARE(tk::fontColour(letter), isSought ? tk::kRed : black());
         // The result field never takes input; the given fields do when their
         // row is the formula chosen.
         QCOMPARE(edit->isEnabled(), !isSought && firstRowEnabled);
@@ -146,8 +148,8 @@ void TestOhmPage::arrangements()
     QCOMPARE(label("Label2")->isEnabled(), firstRowEnabled);
 
     const bool secondRow = item == R;
-    QCOMPARE(windows->notebook()->ohmPage()->ohmsLawFormula->isVisible(), secondRow);
-    QCOMPARE(windows->notebook()->ohmPage()->conductorFormula->isVisible(), secondRow);
+    QCOMPARE(ohmsLawFormula()->isVisible(), secondRow);
+    QCOMPARE(conductorFormula()->isVisible(), secondRow);
     for (const QString &name : kSecondRow) {
         QCOMPARE(find(name)->isVisible(), secondRow);
         if (secondRow)
@@ -161,13 +163,11 @@ void TestOhmPage::formulaForRIsKept()
     select("RadioGroup1", U);
     QVERIFY(field("EdR")->isEnabled() && field("EdI")->isEnabled());
     QVERIFY(label("lblI")->isEnabled() && label("Label1")->isEnabled());
-    QVERIFY(!label("lblR2")->isVisible() &&
-            !windows->notebook()->ohmPage()->conductorFormula->isVisible());
+    QVERIFY(!label("lblR2")->isVisible() && !conductorFormula()->isVisible());
 
     // Back to R: the second formula is still chosen.
     select("RadioGroup1", R);
-    QVERIFY(windows->notebook()->ohmPage()->conductorFormula->isChecked() &&
-            !windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
+    QVERIFY(conductorFormula()->isChecked() && !ohmsLawFormula()->isChecked());
     QVERIFY(field("EdL")->isEnabled() && field("EdS")->isEnabled());
     QVERIFY(label("lblR2")->isVisible() && label("lblR2")->isEnabled());
     QVERIFY(!field("EdU")->isEnabled() && !field("EdI")->isEnabled());
@@ -218,7 +218,7 @@ void TestOhmPage::results()
     enterAll(given);
     const QStringList othersBefore = {field("EdU")->text(), field("EdR")->text(),
                                       field("EdI")->text(), field("EdR2")->text()};
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field(result)->text(), expected);
     // Nothing else changes: the given fields and the other row keep their text.
     const QStringList names = {"EdU", "EdR", "EdI", "EdR2"};
@@ -231,10 +231,10 @@ void TestOhmPage::powerTakesTheFieldOfR()
 {
     select("RadioGroup1", P);
     enterAll({"EdU=230", "EdI=10"});
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
     QCOMPARE(label("lblR")->text(), QStringLiteral("P"));
-    QCOMPARE(tk::fontColour(label("lblR")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lblR")), tk::kRed);
     QCOMPARE(label("lblR")->x(), 144);
 
     // Seeking U, the field holds the given R, still with the value of P.
@@ -243,7 +243,7 @@ void TestOhmPage::powerTakesTheFieldOfR()
     QCOMPARE(tk::fontColour(label("lblR")), black());
     QVERIFY(field("EdR")->isEnabled());
     QCOMPARE(field("EdR")->text(), QStringLiteral("2300"));
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field("EdU")->text(), QStringLiteral("23000"));
 }
 
@@ -251,13 +251,13 @@ void TestOhmPage::firstFormulaLeavesTheSecondResult()
 {
     chooseFormula(2);
     enterAll({"EdL=100", "EdS=2,5"});
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 
     chooseFormula(1);
     QVERIFY(field("EdL")->isVisible() && !field("EdL")->isEnabled());
     enterAll({"EdU=230", "EdI=10"});
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field("EdR")->text(), QStringLiteral("23"));
     QCOMPARE(field("EdR2")->text(), QStringLiteral("0,714285714285714"));
 }
@@ -285,20 +285,18 @@ void TestOhmPage::readingOrder()
     QFETCH(QString, result);
     seek(item, formula);
     enterAll({order[0] + "=2", order[1] + "=4"});
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     const QString shown = field(result)->text();
     QVERIFY(!shown.isEmpty());
 
     erase(field(order[0]));
     enter(order[1], "1.5");
-    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }),
-             notANumber(QString()));
+    QCOMPARE(errorOf([] { click(calculateButton()); }), notANumber(QString()));
     enter(order[0], "2");
-    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }),
-             notANumber("1.5"));
+    QCOMPARE(errorOf([] { click(calculateButton()); }), notANumber("1.5"));
     QCOMPARE(field(result)->text(), shown);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
-    QVERIFY(windows->notebook()->isVisible());
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QVERIFY(notebook()->isVisible());
 }
 
 void TestOhmPage::calculationErrors_data()
@@ -341,10 +339,10 @@ void TestOhmPage::calculationErrors()
     QFETCH(QString, message);
     seek(item, formula);
     enterAll(good);
-    calculate(windows->notebook()->ohmPage()->calculateButton);
+    calculate(calculateButton());
     const QString shown = field(result)->text();
     enterAll(bad);
-    QCOMPARE(errorOf([] { click(windows->notebook()->ohmPage()->calculateButton); }), message);
+    QCOMPARE(errorOf([] { click(calculateButton()); }), message);
     QCOMPARE(field(result)->text(), shown);
 }
 
@@ -352,25 +350,20 @@ void TestOhmPage::calculationErrors()
 void TestOhmPage::smallRadioButtons()
 {
     select("RadioGroup1", R);
-    for (tk::RadioButton *chk : {windows->notebook()->ohmPage()->ohmsLawFormula,
-                                 windows->notebook()->ohmPage()->conductorFormula}) {
+    for (QRadioButton *chk : {ohmsLawFormula(), conductorFormula()}) {
         QCOMPARE(chk->height(), 9);
         QCOMPARE(chk->text(), QString());
     }
-    QTest::mouseClick(windows->notebook()->ohmPage()->conductorFormula, Qt::LeftButton, {},
-                      QPoint(15, 7));
-    QVERIFY(windows->notebook()->ohmPage()->conductorFormula->isChecked() &&
-            !windows->notebook()->ohmPage()->ohmsLawFormula->isChecked());
+    QTest::mouseClick(conductorFormula(), Qt::LeftButton, {}, QPoint(15, 7));
+    QVERIFY(conductorFormula()->isChecked() && !ohmsLawFormula()->isChecked());
     QVERIFY(field("EdL")->isEnabled());
-    QTest::mouseClick(windows->notebook()->ohmPage()->ohmsLawFormula, Qt::LeftButton, {},
-                      QPoint(2, 1));
-    QVERIFY(windows->notebook()->ohmPage()->ohmsLawFormula->isChecked() &&
-            !windows->notebook()->ohmPage()->conductorFormula->isChecked());
+    QTest::mouseClick(ohmsLawFormula(), Qt::LeftButton, {}, QPoint(2, 1));
+    QVERIFY(ohmsLawFormula()->isChecked() && !conductorFormula()->isChecked());
     QVERIFY(field("EdU")->isEnabled() && !field("EdL")->isEnabled());
 
     // The indicator fits the 9 pixels: drawn across the middle row, with the
     // top row left blank (a full-size indicator would be cut there).
-    const QImage image = windows->notebook()->ohmPage()->ohmsLawFormula->grab().toImage();
+    const QImage image = ohmsLawFormula()->grab().toImage();
     QCOMPARE(image.size(), QSize(17, 9));
     const QColor background = image.pixelColor(16, 0);
     auto rowDrawn = [&](int y) {

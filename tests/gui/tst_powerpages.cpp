@@ -91,7 +91,7 @@ void TestPowerPages::startState()
     QCOMPARE(group(p.quantity)->button(1)->text(), QStringLiteral("I - (Intensidad en Amper)"));
     QVERIFY(!field(p.power)->isEnabled());
     QVERIFY(field(p.voltage)->isEnabled() && field(p.current)->isEnabled());
-    QCOMPARE(tk::fontColour(label(p.powerLabel)), tk::Red);
+    QCOMPARE(tk::fontColour(label(p.powerLabel)), tk::kRed);
     QCOMPARE(tk::fontColour(label(p.currentLabel)), black());
     QVERIFY(!label(p.root)->isVisible() && !label(p.bar)->isVisible());
     QCOMPARE(label(p.root)->text(), QStringLiteral("√3"));
@@ -168,8 +168,8 @@ void TestPowerPages::arrangements()
     QCOMPARE(label(p.root)->y(), 132);
     QCOMPARE(label(p.bar)->y(), 119);
 
-    QCOMPARE(tk::fontColour(label(p.powerLabel)), powerSought ? tk::Red : black());
-    QCOMPARE(tk::fontColour(label(p.currentLabel)), powerSought ? black() : tk::Red);
+    QCOMPARE(tk::fontColour(label(p.powerLabel)), powerSought ? tk::kRed : black());
+    QCOMPARE(tk::fontColour(label(p.currentLabel)), powerSought ? black() : tk::kRed);
     QCOMPARE(tk::fontColour(label(p.voltageLabel)), black());
     QCOMPARE(field(p.power)->isEnabled(), !powerSought);
     QCOMPARE(field(p.current)->isEnabled(), powerSought);

@@ -86,7 +86,7 @@ void TestPumpFanPages::fractionsDrawn()
         QVERIFY2(label(name)->y() > line.top(), qPrintable(name));
     for (const char *name : {p.flow, p.head})
         QVERIFY(field(name)->geometry().bottom() < line.top());
-    QCOMPARE(tk::fontColour(label(number == 6 ? "Label23" : "Label41")), tk::Red);
+    QCOMPARE(tk::fontColour(label(number == 6 ? "Label23" : "Label41")), tk::kRed);
     QCOMPARE(label("edH2")->text(), QStringLiteral("H(mm)"));
     QCOMPARE(label("Label26")->text(), QStringLiteral("Q(m³/s)"));
 }
@@ -112,7 +112,7 @@ void TestPumpFanPages::unitsShown()
         const qsizetype at = t.indexOf(u'=');
         QCOMPARE(label(t.left(at))->text(), t.mid(at + 1));
     }
-    QWidget *page = windows->notebook()->tabs()->widget(number - 1);
+    QWidget *page = tabs()->widget(number - 1);
     const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QLabel *l : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
@@ -241,12 +241,7 @@ void TestPumpFanPages::resultIsReadOnly()
     QCOMPARE(QApplication::clipboard()->text(), shown);
 
     // Tab goes on to Q, then h, then "&Calcular".
-    QTest::keyClick(result, Qt::Key_Tab);
-    QVERIFY(field(p.flow)->hasFocus());
-    QTest::keyClick(field(p.flow), Qt::Key_Tab);
-    QVERIFY(field(p.head)->hasFocus());
-    QTest::keyClick(field(p.head), Qt::Key_Tab);
-    QVERIFY(find(p.button)->hasFocus());
+    QCOMPARE(tabOrder(result, 3), (QStringList{p.result, p.flow, p.head, p.button}));
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestPumpFanPages)

@@ -12,13 +12,11 @@ namespace {
 
 enum Sought { SeekSection, SeekDrop };
 
-QLineEdit *voltage() { return windows->notebook()->sectionPage()->voltageField; }
-QLineEdit *drop() { return windows->notebook()->sectionPage()->dropField; }
+QLineEdit *voltage() { return field("EdU5"); }
+QLineEdit *drop() { return field("edd"); }
+QPushButton *calculateButton() { return find<QPushButton>("Button5"); }
 
-void leaveVoltageByTab()
-{
-    QTest::keyClick(windows->notebook()->sectionPage()->voltageField, Qt::Key_Tab);
-}
+void leaveVoltageByTab() { QTest::keyClick(voltage(), Qt::Key_Tab); }
 
 } // namespace
 
@@ -66,7 +64,7 @@ void TestSectionPage::startState()
     QCOMPARE(group("rgTension")->itemIndex(), 0);
     QVERIFY(!drop()->isEnabled() && !field("EdS2")->isEnabled());
     QVERIFY(voltage()->isEnabled() && group("rgTension")->isEnabled());
-    QCOMPARE(tk::fontColour(label("lblS2")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lblS2")), tk::kRed);
     QCOMPARE(tk::fontColour(label("lbld")), black());
     QVERIFY(!label("lbl3")->isVisible() && !label("Label22")->isVisible());
     QVERIFY(label("lbl2")->isVisible());
@@ -97,8 +95,7 @@ void TestSectionPage::firstCalculationReadsTheShownDrop()
     const QChar separator = trebolux::decimalSeparator();
     QCOMPARE(drop()->text(), QStringLiteral("4") + separator + QStringLiteral("4"));
     enterAll({"EdL2=100", "edI5=10", "edcos=1"});
-    const ErrorBox box =
-        answerErrorBox([] { calculate(windows->notebook()->sectionPage()->calculateButton); });
+    const ErrorBox box = answerErrorBox([] { calculate(calculateButton()); });
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(field("EdS2")->text(),
              QStringLiteral("8") + separator + QStringLiteral("11688311688312"));
@@ -178,7 +175,7 @@ void TestSectionPage::seekingDropEmptiesAndGreys()
     QCOMPARE(drop()->text(), QString());
     QCOMPARE(drop()->x(), 96);
     QCOMPARE(label("lbld")->x(), 96);
-    QCOMPARE(tk::fontColour(label("lbld")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lbld")), tk::kRed);
     QCOMPARE(label("lblS2")->x(), 184);
     QCOMPARE(field("EdS2")->x(), 184);
     QCOMPARE(tk::fontColour(label("lblS2")), black());
@@ -192,7 +189,7 @@ void TestSectionPage::seekingDropEmptiesAndGreys()
     QCOMPARE(drop()->text(), QString());
     QCOMPARE(drop()->x(), 184);
     QCOMPARE(field("EdS2")->x(), 96);
-    QCOMPARE(tk::fontColour(label("lblS2")), tk::Red);
+    QCOMPARE(tk::fontColour(label("lblS2")), tk::kRed);
     QVERIFY(!field("EdS2")->isEnabled() && !drop()->isEnabled());
     QVERIFY(voltage()->isEnabled() && label("Label21")->isEnabled());
     QVERIFY(group("rgTension")->isEnabled());
@@ -246,7 +243,7 @@ void TestSectionPage::results()
     select("rgVar4", sought);
     enterAll(given);
     const QString dropBefore = drop()->text();
-    calculate(windows->notebook()->sectionPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field(sought == SeekSection ? "EdS2" : "edd")->text(), expected);
     QCOMPARE(voltage()->text(), QString::fromLatin1(threePhase ? "380" : "220"));
     if (sought == SeekSection)
@@ -269,9 +266,9 @@ void TestSectionPage::typedVoltageReachesTheCalculation()
     enter(voltage(), "230");
     QVERIFY(voltage()->hasFocus());
     if (how == "click") {
-        calculate(windows->notebook()->sectionPage()->calculateButton);
+        calculate(calculateButton());
     } else {
-        QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(notebook(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!field("EdS2")->text().isEmpty());
     }
     QCOMPARE(drop()->text(), QStringLiteral("4,6"));
@@ -296,7 +293,7 @@ void TestSectionPage::readingOrder()
     select("rgVar4", sought);
     const QStringList good = {"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=0,8"};
     enterAll(good);
-    calculate(windows->notebook()->sectionPage()->calculateButton);
+    calculate(calculateButton());
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     QVERIFY(!shown.isEmpty());
@@ -306,14 +303,13 @@ void TestSectionPage::readingOrder()
     if (sought == SeekSection) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
-                 notANumber(QString()));
+        QCOMPARE(errorOf([] { click(calculateButton()); }), notANumber(QString()));
         QCOMPARE(drop()->text(), QString());
         select("rgTension", 1);
         QCOMPARE(drop()->text(), QStringLiteral("11"));
     }
     for (int f = 0; f < order.size(); ++f) {
-        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
+        QCOMPARE(errorOf([] { click(calculateButton()); }),
                  notANumber(QStringLiteral("x%1").arg(f)));
         QCOMPARE(result->text(), shown);
         enterAll(good.filter(order[f] + "="));
@@ -328,8 +324,7 @@ void TestSectionPage::emptyDropUntilComputedAgain()
     for (const QString &how : QStringList{"voltage", "percentage", "supply"}) {
         select("rgVar4", SeekDrop);
         select("rgVar4", SeekSection);
-        QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }),
-                 notANumber(QString()));
+        QCOMPARE(errorOf([] { click(calculateButton()); }), notANumber(QString()));
         if (how == "voltage") {
             voltage()->setFocus();
             leaveVoltageByTab();
@@ -339,7 +334,7 @@ void TestSectionPage::emptyDropUntilComputedAgain()
             select("rgCorriente4", 1 - group("rgCorriente4")->itemIndex());
         }
         QVERIFY2(!drop()->text().isEmpty(), qPrintable(how));
-        calculate(windows->notebook()->sectionPage()->calculateButton);
+        calculate(calculateButton());
         QVERIFY(!field("EdS2")->text().isEmpty());
     }
 }
@@ -371,7 +366,7 @@ void TestSectionPage::calculationErrors()
     QFETCH(QString, message);
     select("rgVar4", sought);
     enterAll({"EdS2=2,5", "EdL2=100", "edI5=10", "edcos=1"});
-    calculate(windows->notebook()->sectionPage()->calculateButton);
+    calculate(calculateButton());
     QLineEdit *result = field(sought == SeekSection ? "EdS2" : "edd");
     const QString shown = result->text();
     if (!voltageTyped.isEmpty()) {
@@ -379,7 +374,7 @@ void TestSectionPage::calculationErrors()
         leaveVoltageByTab();
     }
     enterAll(given);
-    QCOMPARE(errorOf([] { click(windows->notebook()->sectionPage()->calculateButton); }), message);
+    QCOMPARE(errorOf([] { click(calculateButton()); }), message);
     QCOMPARE(result->text(), shown);
 }
 
@@ -426,32 +421,32 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
 {
     QFETCH(QString, target);
     enterAll({"EdL2=100", "edI5=10", "edcos=1"});
-    calculate(windows->notebook()->sectionPage()->calculateButton);
+    calculate(calculateButton());
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     enter("edcos", "2");
     enter(voltage(), "22o");
 
-    QPushButton *calcular = windows->notebook()->sectionPage()->calculateButton;
+    QPushButton *calcular = calculateButton();
     QRadioButton *fivePercent = group("rgTension")->button(1);
     const std::function<void()> press = [&] {
         if (target == "Button5")
             QTest::mouseClick(calcular, Qt::LeftButton);
         else if (target == "window")
-            QTest::mouseClick(windows->notebook()->windowHandle(), Qt::LeftButton, {},
-                              calcular->mapTo(windows->notebook(), calcular->rect().center()));
+            QTest::mouseClick(notebook()->windowHandle(), Qt::LeftButton, {},
+                              calcular->mapTo(notebook(), calcular->rect().center()));
         else if (target == "rgTension")
             QTest::mouseClick(fivePercent, Qt::LeftButton);
         else if (target == "tab")
             clickTab(6);
         else
-            QTest::keyClick(windows->notebook(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(notebook(), Qt::Key_C, Qt::AltModifier);
     };
     QCOMPARE(errorOf(press), notANumber("22o"));
     // (An accelerator's click would hold the button down for a moment.)
     QVERIFY(!calcular->isDown());
     QVERIFY(!fivePercent->isDown());
     QCOMPARE(group("rgTension")->itemIndex(), 0);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QCOMPARE(tabs()->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,4"));
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
 
@@ -459,7 +454,7 @@ void TestSectionPage::badVoltageCancelsTheClickThatLeftIt()
     QCOMPARE(voltage()->selectedText(), QStringLiteral("22o"));
     QCOMPARE(errorOf(press), notANumber("22o"));
     QCOMPARE(group("rgTension")->itemIndex(), 0);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QCOMPARE(tabs()->currentIndex(), 4);
     QCOMPARE(field("EdS2")->text(), QStringLiteral("8,11688311688312"));
     QTRY_VERIFY(voltage()->hasFocus());
 
@@ -476,25 +471,25 @@ void TestSectionPage::voltageLeftByAnotherPage()
 {
     enter(voltage(), "230");
     clickTab(1);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 0);
+    QCOMPARE(tabs()->currentIndex(), 0);
     QCOMPARE(drop()->text(), QStringLiteral("4,6"));
 
     goToPage(5);
     enter(voltage(), "240");
-    QTest::keyClick(windows->notebook(), Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 5);
+    QTest::keyClick(notebook(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(tabs()->currentIndex(), 5);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
 
     goToPage(5);
     enter(voltage(), "x");
-    const auto altV = [] { QTest::keyClick(windows->notebook(), Qt::Key_V, Qt::AltModifier); };
+    const auto altV = [] { QTest::keyClick(notebook(), Qt::Key_V, Qt::AltModifier); };
     QCOMPARE(errorOf(altV), notANumber("x"));
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QCOMPARE(tabs()->currentIndex(), 4);
     QTRY_VERIFY(voltage()->hasFocus());
     QCOMPARE(errorOf([] { clickTab(7); }), notANumber("x"));
     QTRY_VERIFY(voltage()->hasFocus());
     QCOMPARE(errorOf(altV), notANumber("x"));
-    QCOMPARE(windows->notebook()->tabs()->currentIndex(), 4);
+    QCOMPARE(tabs()->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
     QTRY_VERIFY(voltage()->hasFocus());
 }

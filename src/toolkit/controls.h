@@ -153,6 +153,11 @@ struct Control {
     std::array<const char *, 2> unitLabels = {}; // and its unit ("mm" and a raised "2")
     int tableColumn = 0;                         // in a table window, from 1
     const char *columnHeader = nullptr;          // the column's heading, with its unit
+    // Whether the row binds a member and has a handler: the check of a table
+    // reads these, as a sanitizing build cannot compare a function's address
+    // with null at compile time.
+    bool bindsMember = false;
+    bool hasHandler = false;
     Binder binder = nullptr;
     const void *membersType = nullptr;
     Handler handler = nullptr;
@@ -254,6 +259,7 @@ struct Control {
             else
                 (static_cast<Owner *>(owner)->*Method)();
         };
+        c.hasHandler = true;
         c.handlerClass = &Owner::staticMetaObject;
         c.handlerArgument = argument;
         return c;
@@ -273,6 +279,7 @@ struct Control {
                 static_cast<typename Info::Owner *>(members)->*Member =
                     static_cast<Held *>(control);
             };
+            c.bindsMember = true;
             c.membersType = &detail::kTypeTag<typename Info::Owner>;
             return c;
         }
@@ -393,9 +400,9 @@ constexpr void check(std::span<const Control> rows, const void *membersType)
             continue;
         if (find(rows, row.name) != int(i))
             throw "two controls have the same name";
-        if (row.binder && row.membersType != membersType)
+        if (row.bindsMember && row.membersType != membersType)
             throw "a row binds a member of another class than the table's";
-        if (row.handler && !hasEvent(row.kind))
+        if (row.hasHandler && !hasEvent(row.kind))
             throw "a handler is given to a control that has no event";
         for (const char *name : row.labels)
             if (name && !isLabel(rows, name))

@@ -11,11 +11,11 @@ class QTextDocument;
 
 namespace tk {
 
-// The documents the windows print and save as PDF: a title, a body built from
-// the pieces below, and a closing line with the date and the program's
-// version. Laid out for A4 portrait; QTextDocument::print() lays them out on
-// the page it is given, with 2 cm margins and the page numbers. The pieces
-// take plain texts and escape them.
+// The documents the windows print and save as PDF: a title, a line with the
+// date and the program's version, and a body built from the pieces below.
+// Laid out for A4 portrait; QTextDocument::print() lays them out on the page
+// it is given, with 2 cm margins and the page numbers. The pieces take plain
+// texts and escape them.
 
 // A plain text as HTML: escaped, its line breaks kept.
 QString htmlText(const QString &text);
@@ -32,12 +32,12 @@ QString htmlGrid(const QStringList &header, const QList<QStringList> &rows);
 using LabelValue = std::pair<QString, QString>;
 QString htmlPairs(const QList<LabelValue> &pairs);
 
-// The closing line: today's date as the regional settings write it in full,
-// then "Trebolux" and the application's version.
+// The line under the title: today's date as the regional settings write it
+// in full, then "Trebolux" and the application's version.
 QString signatureText();
 
-// A document: the title, the body (HTML made of the pieces above), then the
-// closing line. The title is also the document's title for the PDF.
+// A document: the title, the line under it, then the body (HTML made of the
+// pieces above). The title is also the document's title for the PDF.
 std::unique_ptr<QTextDocument> printDocument(const QString &title, const QString &bodyHtml);
 
 // A titled grid: the header row and the rows as one table.

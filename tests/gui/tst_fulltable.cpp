@@ -913,7 +913,6 @@ void TestFullTable::savesPdfOfTheWholeTable()
     // The headings wrap in their cells: read in the order the page draws
     // them, each is whole.
     const QString drawn = savetest::pdfText(path, {"-raw"}).simplified();
-    QEXPECT_FAIL("Form1", "the printed grid breaks «Termomagnético» inside the word", Continue);
     QVERIFY2(drawn.contains(expectedHeader(w).join(u' ')), qPrintable(drawn));
     for (const QStringList &row : expectedRows(w))
         QVERIFY2(hasLineWith(text, row), qPrintable(row.join(" | ") + "\n" + text));

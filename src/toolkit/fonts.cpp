@@ -1,6 +1,8 @@
 #include "toolkit/fonts.h"
 
-#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace tk {
 
@@ -16,18 +18,20 @@ void installFontSubstitutes()
 QFont font(const Typeface &face)
 {
     // Few distinct typefaces exist; each QFont is resolved once and then copied,
-    // which shares its private data.
-    static QHash<QString, QFont> cache;
-    const QString key = QStringLiteral("%1/%2/%3%4%5/%6")
-                            .arg(QLatin1String(face.family))
-                            .arg(face.pixelSize)
-                            .arg(face.italic)
-                            .arg(face.underline)
-                            .arg(face.black)
-                            .arg(face.stretch);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
+    // which shares its private data. A window asks for one per label, so the
+    // lookup is a short scan that allocates nothing.
+    struct Resolved {
+        Typeface face;
+        QFont font;
+    };
+    static std::vector<Resolved> resolved;
+    const auto same = [&face](const Resolved &r) {
+        return std::strcmp(r.face.family, face.family) == 0 && r.face.pixelSize == face.pixelSize &&
+               r.face.italic == face.italic && r.face.underline == face.underline &&
+               r.face.black == face.black && r.face.stretch == face.stretch;
+    };
+    if (auto it = std::find_if(resolved.cbegin(), resolved.cend(), same); it != resolved.cend())
+        return it->font;
     QFont f(QString::fromLatin1(face.family));
     f.setPixelSize(face.pixelSize);
     f.setItalic(face.italic);
@@ -37,7 +41,8 @@ QFont font(const Typeface &face)
     if (face.stretch != 100)
         f.setStretch(face.stretch);
     f.setStyleStrategy(QFont::PreferAntialias);
-    return *cache.insert(key, f);
+    resolved.push_back({face, f});
+    return f;
 }
 
 QString symbolText(QStringView text)

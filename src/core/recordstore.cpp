@@ -20,6 +20,9 @@ namespace {
 // A lock left by a process that is still alive is taken over only after this
 // long; one left by a dead process is taken over at once.
 constexpr int kStaleLockMs = 30000;
+// A lock file that names no owner for this long was left by a process killed
+// as it made it.
+constexpr qint64 kNamelessLockMs = 1000;
 // How often a change looks again at a lock held by another process.
 constexpr int kLockRetryMs = 5;
 // How many numbered names setting a damaged file aside tries in one second.
@@ -173,6 +176,27 @@ bool RecordStore::synchronize(bool write)
 // The lock beside the file, or null with the reason in problem. Without
 // createFolder, a missing folder gives neither lock nor problem: there is no
 // file to read.
+namespace {
+
+// Whether the lock file says nothing of its owner, and has said nothing for
+// longer than an owner takes to write it: a process killed between making the
+// file and writing its name in it left it so, and QLockFile would otherwise
+// wait for it to grow stale. Should a process still hold it, the removal that
+// follows refuses, as the holder keeps the file locked.
+bool isAbandonedLock(const QLockFile &lock, const QString &lockPath)
+{
+    qint64 pid = 0;
+    QString hostname;
+    QString application;
+    if (lock.getLockInfo(&pid, &hostname, &application))
+        return false;
+    const QFileInfo info(lockPath);
+    return info.exists() &&
+           info.lastModified().msecsTo(QDateTime::currentDateTime()) > kNamelessLockMs;
+}
+
+} // namespace
+
 std::unique_ptr<QLockFile> RecordStore::lock(bool createFolder, QString *problem)
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
@@ -194,6 +218,8 @@ std::unique_ptr<QLockFile> RecordStore::lock(bool createFolder, QString *problem
             *problem = lockProblem(*lock, lockPath);
             return nullptr;
         }
+        if (isAbandonedLock(*lock, lockPath))
+            lock->removeStaleLockFile();
         QThread::msleep(kLockRetryMs);
     }
     return lock;

@@ -4,8 +4,10 @@
 #include "recordtest.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void twoProcessesAppendingLoseNothing();
     void deletionsWhileAnotherProcessAppends();
     void killedWriterLeavesTheFileWhole();
+    void lockOfADeadProcessIsTakenOver_data();
     void lockOfADeadProcessIsTakenOver();
 
 private:
@@ -582,15 +585,34 @@ void TestRecordStore::killedWriterLeavesTheFileWhole()
     QCOMPARE(RecordStore(m_path).count(), saved + 1);
 }
 
+void TestRecordStore::lockOfADeadProcessIsTakenOver_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("killed while it held the lock") << true;
+    // A process killed between making the lock file and writing its name in
+    // it leaves the file empty, which QLockFile alone takes over only once
+    // it is stale, after the change has given up waiting.
+    QTest::newRow("killed as it made the lock file") << false;
+}
+
 void TestRecordStore::lockOfADeadProcessIsTakenOver()
 {
+    QFETCH(bool, named);
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
-    QProcess *holder = startHelper({QStringLiteral("hold-lock"), m_path});
-    QVERIFY(holder->waitForReadyRead(30000));
-    QCOMPARE(holder->readAll(), QByteArray("locked\n"));
-    holder->kill();
-    QVERIFY(holder->waitForFinished());
-    QVERIFY(QFileInfo::exists(m_path + QStringLiteral(".lock")));
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    if (named) {
+        QProcess *holder = startHelper({QStringLiteral("hold-lock"), m_path});
+        QVERIFY(holder->waitForReadyRead(30000));
+        QCOMPARE(holder->readAll(), QByteArray("locked\n"));
+        holder->kill();
+        QVERIFY(holder->waitForFinished());
+    } else {
+        QFile empty(lockPath);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-2),
+                                  QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFileInfo::exists(lockPath));
 
     QElapsedTimer timer;
     timer.start();

@@ -3,6 +3,7 @@
 #include "toolkit/keypad.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -15,8 +16,11 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
     // also build the popup's frame at once, which waits for the first drop.
     // The list completes nothing; a line edit that has a completer already
     // spares the list making its own over the items, which it would drop.
+    // One completer, which no list keeps, serves every list for that moment:
+    // each costs as much to make as the rest of its list.
+    static QCompleter *const placeholder = new QCompleter(QCoreApplication::instance());
     auto *edit = new QLineEdit(this);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(placeholder);
     setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -24,6 +24,16 @@
 using namespace trebolux;
 using namespace recordtest;
 
+// The tests with a second process skip where the build's programs run under
+// qemu-user (the arm64 build's tests): there a program cannot start another,
+// as QProcess's fork fails under the emulator.
+#ifdef RECORD_HELPER_CANNOT_START
+#define SKIP_WITHOUT_HELPER()                                                                      \
+    QSKIP("a second process cannot be started under the emulator that runs this test")
+#else
+#define SKIP_WITHOUT_HELPER() static_cast<void>(0)
+#endif
+
 class TestRecordStore : public QObject
 {
     Q_OBJECT
@@ -515,6 +525,7 @@ void TestRecordStore::fullDiskLosesNothingSaved()
 // the order each one appended them.
 void TestRecordStore::twoProcessesAppendingLoseNothing()
 {
+    SKIP_WITHOUT_HELPER();
     constexpr int kEach = 60;
     QProcess *first = startHelper(
         {QStringLiteral("append"), m_path, QStringLiteral("first"), QString::number(kEach)});
@@ -537,6 +548,7 @@ void TestRecordStore::twoProcessesAppendingLoseNothing()
 // appends: the removed ones never come back, and no appended one is lost.
 void TestRecordStore::deletionsWhileAnotherProcessAppends()
 {
+    SKIP_WITHOUT_HELPER();
     constexpr int kEach = 60;
     QList<RecordEntry> earlier = powerEntries(kEach);
     for (RecordEntry &entry : earlier)
@@ -562,6 +574,7 @@ void TestRecordStore::deletionsWhileAnotherProcessAppends()
 // saved, and a lock the next change takes over.
 void TestRecordStore::killedWriterLeavesTheFileWhole()
 {
+    SKIP_WITHOUT_HELPER();
     QProcess *writer = startHelper(
         {QStringLiteral("append"), m_path, QStringLiteral("killed"), QStringLiteral("100000")});
     int printed = 0;
@@ -601,6 +614,7 @@ void TestRecordStore::lockOfADeadProcessIsTakenOver()
     QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
     const QString lockPath = m_path + QStringLiteral(".lock");
     if (named) {
+        SKIP_WITHOUT_HELPER();
         QProcess *holder = startHelper({QStringLiteral("hold-lock"), m_path});
         QVERIFY(holder->waitForReadyRead(30000));
         QCOMPARE(holder->readAll(), QByteArray("locked\n"));

@@ -125,14 +125,14 @@ void paintBanner(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    QLinearGradient sky(0, 0, 0, 193);
+    QLinearGradient sky(0, 0, 0, kBannerHeight);
     sky.setColorAt(0, QColor(0x12, 0x30, 0x5A));
     sky.setColorAt(1, QColor(0x1F, 0x5F, 0x8B));
     p.fillRect(QRect(0, 0, kBannerWidth, kBannerHeight), sky);
 
     // An alternating-current wave across the picture.
     QPainterPath wave;
-    for (int x = 0; x <= 421; x += 3) {
+    for (int x = 0; x <= kBannerWidth; x += 3) {
         const QPointF point(x, 160 + 14 * std::sin(x * 2 * M_PI / 140.0));
         if (x == 0)
             wave.moveTo(point);

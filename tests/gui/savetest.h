@@ -5,10 +5,12 @@
 // box; a disk that is full; and what a PDF file says.
 
 #include <QCompleter>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -157,6 +159,46 @@ inline int pdfPages(const QString &path)
                                    QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pages.match(QString::fromUtf8(*info));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// How a line of a PDF's text is matched: poppler reads the spaces between
+// words from their distances, and may join "R = U / I".
+enum class Spaces { Matter, Ignored };
+
+// Whether a line of the text holds every non-empty cell, in order.
+inline bool hasLineWith(const QString &text, const QStringList &cells,
+                        Spaces spaces = Spaces::Matter)
+{
+    const auto normal = [spaces](QString s) {
+        if (spaces == Spaces::Ignored)
+            s.remove(u' ');
+        return s;
+    };
+    for (const QString &shown : text.split(u'\n')) {
+        const QString line = normal(shown);
+        qsizetype from = 0;
+        bool all = true;
+        for (const QString &shownCell : cells) {
+            const QString cell = normal(shownCell);
+            if (cell.isEmpty())
+                continue;
+            const qsizetype at = line.indexOf(cell, from);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            from = at + cell.size();
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// Today's date as a printed page writes it.
+inline QString today()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
 }
 
 } // namespace savetest

@@ -356,29 +356,6 @@ void pickFromContextMenu(QWidget *window, const QString &item, QStringList *item
     QApplication::sendEvent(window, &event);
 }
 
-// Whether a line of the text holds every non-empty cell, in order.
-bool hasLineWith(const QString &text, const QStringList &cells)
-{
-    for (const QString &line : text.split(u'\n')) {
-        qsizetype from = 0;
-        bool all = true;
-        for (const QString &cell : cells) {
-            if (cell.isEmpty())
-                continue;
-            const qsizetype at = line.indexOf(cell, from);
-            all = all && at >= 0;
-            if (!all)
-                break;
-            from = at + cell.size();
-        }
-        if (all)
-            return true;
-    }
-    return false;
-}
-
-QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
-
 } // namespace
 
 class TestFullTable : public QObject
@@ -915,8 +892,8 @@ void TestFullTable::savesPdfOfTheWholeTable()
     const QString drawn = savetest::pdfText(path, {"-raw"}).simplified();
     QVERIFY2(drawn.contains(expectedHeader(w).join(u' ')), qPrintable(drawn));
     for (const QStringList &row : expectedRows(w))
-        QVERIFY2(hasLineWith(text, row), qPrintable(row.join(" | ") + "\n" + text));
-    QVERIFY2(text.contains(today() + " · Trebolux " TREBOLUX_VERSION), qPrintable(text));
+        QVERIFY2(savetest::hasLineWith(text, row), qPrintable(row.join(" | ") + "\n" + text));
+    QVERIFY2(text.contains(savetest::today() + " · Trebolux " TREBOLUX_VERSION), qPrintable(text));
 }
 
 void TestFullTable::failedSaveShowsTheErrorAndLeavesNothing_data()

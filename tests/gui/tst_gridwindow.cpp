@@ -130,31 +130,6 @@ protected:
     }
 };
 
-// Whether a line of the text holds every non-empty cell, in order.
-bool hasLineWith(const QString &text, const QStringList &cells)
-{
-    const QStringList lines = text.split(u'\n');
-    for (const QString &line : lines) {
-        qsizetype from = 0;
-        bool all = true;
-        for (const QString &cell : cells) {
-            if (cell.isEmpty())
-                continue;
-            const qsizetype at = line.indexOf(cell, from);
-            if (at < 0) {
-                all = false;
-                break;
-            }
-            from = at + cell.size();
-        }
-        if (all)
-            return true;
-    }
-    return false;
-}
-
-QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
-
 } // namespace
 
 class TestGridWindow : public QObject
@@ -351,16 +326,16 @@ void TestGridWindow::savesPdfWithTheWholeTable()
     QCOMPARE(pdfPages(path), pages);
     const QString text = pdfText(path);
     QVERIFY2(text.contains(kTitle), qPrintable(text));
-    QVERIFY2(hasLineWith(text, window.shownHeader), qPrintable(text));
+    QVERIFY2(savetest::hasLineWith(text, window.shownHeader), qPrintable(text));
     QVERIFY(!text.contains("Interno"));
     for (const QStringList &row : window.shownRows)
-        QVERIFY2(hasLineWith(text, row), qPrintable(row.join(" | ")));
-    QVERIFY2(text.contains(today() + " · Trebolux " + kVersion), qPrintable(text));
+        QVERIFY2(savetest::hasLineWith(text, row), qPrintable(row.join(" | ")));
+    QVERIFY2(text.contains(savetest::today() + " · Trebolux " + kVersion), qPrintable(text));
     // The header row again at the top of every page, and the page's number.
     for (int page = 1; page <= pages; ++page) {
         const QString pageText =
             pdfText(path, {"-f", QString::number(page), "-l", QString::number(page)});
-        QVERIFY2(hasLineWith(pageText, window.shownHeader), qPrintable(pageText));
+        QVERIFY2(savetest::hasLineWith(pageText, window.shownHeader), qPrintable(pageText));
         QVERIFY2(pageText.trimmed().endsWith(QString::number(page)), qPrintable(pageText));
     }
 }
@@ -382,9 +357,9 @@ void TestGridWindow::savesPdfOfTheWindowsOwnDocument()
     for (const tk::ReportEntry &entry : window.entries) {
         QVERIFY2(text.contains(entry.heading), qPrintable(entry.heading));
         for (const auto &[label, value] : entry.pairs)
-            QVERIFY2(hasLineWith(text, {label, value}), qPrintable(label + " " + value));
+            QVERIFY2(savetest::hasLineWith(text, {label, value}), qPrintable(label + " " + value));
     }
-    QVERIFY2(text.contains(today() + " · Trebolux " + kVersion), qPrintable(text));
+    QVERIFY2(text.contains(savetest::today() + " · Trebolux " + kVersion), qPrintable(text));
 }
 
 void TestGridWindow::printShowsThePreviewOfTheSameDocument()

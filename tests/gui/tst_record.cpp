@@ -381,32 +381,6 @@ Question answering(const QString &answer, const std::function<void()> &action)
     return seen;
 }
 
-// The text without its spaces: poppler reads the spaces of a PDF's words
-// by their distances, and may join "R = U / I".
-QString withoutSpaces(QString text) { return text.remove(u' '); }
-
-// Whether a line of the text holds every cell, in order, spaces aside.
-bool hasLineWith(const QString &text, const QStringList &cells)
-{
-    for (const QString &spaced : text.split(u'\n')) {
-        const QString line = withoutSpaces(spaced);
-        qsizetype from = 0;
-        bool all = true;
-        for (const QString &spacedCell : cells) {
-            const QString cell = withoutSpaces(spacedCell);
-            const qsizetype at = line.indexOf(cell, from);
-            if (at < 0) {
-                all = false;
-                break;
-            }
-            from = at + cell.size();
-        }
-        if (all)
-            return true;
-    }
-    return false;
-}
-
 // What the record's line under the grid says of its count.
 QString countText(const QString &count)
 {
@@ -1026,14 +1000,22 @@ void TestRecord::savesTheMemoriaAsPdf()
     const QList<RecordEntry> saved = savedEntries();
     QCOMPARE(saved.size(), qsizetype(std::size(kCases)));
     for (const RecordEntry &entry : saved) {
-        QVERIFY2(hasLineWith(text, {entry.calculation + " — " +
-                                    QLocale::system().toString(entry.time, QLocale::ShortFormat)}),
-                 qPrintable(entry.calculation));
+        QVERIFY2(
+            savetest::hasLineWith(text,
+                                  {entry.calculation + " — " +
+                                   QLocale::system().toString(entry.time, QLocale::ShortFormat)},
+                                  savetest::Spaces::Ignored),
+            qPrintable(entry.calculation));
         for (const auto &choice : entry.choices)
-            QVERIFY2(hasLineWith(text, {choice.label, choice.value}), qPrintable(choice.value));
+            QVERIFY2(savetest::hasLineWith(text, {choice.label, choice.value},
+                                           savetest::Spaces::Ignored),
+                     qPrintable(choice.value));
         for (const auto &input : entry.inputs)
-            QVERIFY2(hasLineWith(text, {input.label, input.text}), qPrintable(input.label));
-        QVERIFY2(hasLineWith(text, {entry.sought.label(), entry.resultText()}),
+            QVERIFY2(
+                savetest::hasLineWith(text, {input.label, input.text}, savetest::Spaces::Ignored),
+                qPrintable(input.label));
+        QVERIFY2(savetest::hasLineWith(text, {entry.sought.label(), entry.resultText()},
+                                       savetest::Spaces::Ignored),
                  qPrintable(entry.resultText()));
     }
     QVERIFY2(text.contains(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat) +

@@ -106,8 +106,17 @@ void Form::showEvent(QShowEvent *event)
 
 void Form::returnToMenu()
 {
+    const bool wasActive = isActiveWindow();
     hide();
     Q_EMIT returnedToMenu();
+    // The opener is enabled again by now: the focus goes back to it rather
+    // than stay where the lock put it while it was disabled.
+    if (!m_opener || !m_opener->isEnabled() || !m_opener->isVisible())
+        return;
+    m_opener->setFocus(Qt::OtherFocusReason);
+    QWidget *menu = m_opener->window();
+    if (wasActive && !menu->isMinimized())
+        menu->activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent *event)

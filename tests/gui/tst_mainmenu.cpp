@@ -44,6 +44,8 @@ private Q_SLOTS:
     void returnEnablesWhileOtherWindowStaysOpen();
     void minimisingIsNoReturn();
     void acceleratorsFollowTheLock();
+    void returnAfterComingBackDoesNotQuit_data();
+    void returnAfterComingBackDoesNotQuit();
     void exitEndsAtOnceWithoutCloseHandlers();
 };
 
@@ -170,6 +172,95 @@ void TestMainMenu::acceleratorsFollowTheLock()
     QTRY_VERIFY(windowNamed(kNotebook)->isVisible());
     QTest::qWait(200);
     QVERIFY(!windowNamed(kPvcTable)->isVisible());
+}
+
+void TestMainMenu::returnAfterComingBackDoesNotQuit_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("openBy");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::addColumn<bool>("notebookBeside");
+    QTest::newRow("motors, click, Menú") << "Tabla_Motores"
+                                         << "Form1"
+                                         << "click"
+                                         << "Menú" << false;
+    QTest::newRow("motors, Return, close box") << "Tabla_Motores"
+                                               << "Form1"
+                                               << "Return"
+                                               << "close" << false;
+    QTest::newRow("motors, Alt+M, Menú") << "Tabla_Motores"
+                                         << "Form1"
+                                         << "Alt"
+                                         << "Menú" << false;
+    QTest::newRow("capacitors, click, close box") << "Tabla_Capacitores"
+                                                  << "Form8"
+                                                  << "click"
+                                                  << "close" << false;
+    QTest::newRow("about, Return, Menú") << "Acerca"
+                                         << "Form9"
+                                         << "Return"
+                                         << "Menú" << false;
+    QTest::newRow("notebook, click, close box") << "Button2"
+                                                << "Form10"
+                                                << "click"
+                                                << "close" << false;
+    QTest::newRow("motors beside the notebook, Menú") << "Tabla_Motores"
+                                                      << "Form1"
+                                                      << "click"
+                                                      << "Menú" << true;
+}
+
+// Opening a window locks the button that opened it, which had the focus;
+// the focus never goes on to "&Salir" for it, and coming back from the
+// window gives it back to that button. Return there opens the window again
+// and never ends the program with the notebook's values.
+void TestMainMenu::returnAfterComingBackDoesNotQuit()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, openBy);
+    QFETCH(QString, leaveBy);
+    QFETCH(bool, notebookBeside);
+    QPushButton *button = menuButton(opener);
+    const auto menuFocus = [] {
+        QWidget *focus = mainMenu()->focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    QVERIFY(activate(mainMenu()));
+    if (openBy == "click") {
+        click(button);
+    } else if (openBy == "Return") {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+    } else {
+        const QChar letter = button->text().at(button->text().indexOf(u'&') + 1);
+        QTest::keyClick(mainMenu(), Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    }
+    tk::Form *w = windowNamed(window);
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(menuFocus() != menu::kExit);
+    if (notebookBeside) {
+        QVERIFY(activate(mainMenu()));
+        QTest::keyClick(mainMenu(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(windowNamed(kNotebook)->isVisible());
+        QVERIFY(menuFocus() != menu::kExit);
+    }
+
+    QVERIFY(activate(w));
+    if (leaveBy == "Menú")
+        click(control<QPushButton>(w, "Button1"));
+    else
+        QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QVERIFY(!locked());
+    QTRY_COMPARE(QApplication::activeWindow(), mainMenu());
+    QCOMPARE(focusedControl(), opener);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!tk::isEnding());
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(mainMenu()->isVisible());
 }
 
 void TestMainMenu::exitEndsAtOnceWithoutCloseHandlers()

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -117,6 +118,19 @@ void Form::returnToMenu()
     QWidget *menu = m_opener->window();
     if (wasActive && !menu->isMinimized())
         menu->activateWindow();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Whatever a control does with Escape (an open list's popup closes, a
+    // pressed button is released) comes first; what no control takes leaves
+    // the window.
+    if (!m_main && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

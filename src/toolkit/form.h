@@ -25,7 +25,8 @@ struct WindowLook {
 // return paths hide it again (returnToMenu). Each time it is shown, the focus
 // is on the first control of its tab order (see firstcontrol.h). Closing it
 // runs its close handler and hides it; closing the main window ends the
-// program at once.
+// program at once. Escape closes every window but the main one, as its close
+// box does.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ protected:
     void returnToMenu();
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

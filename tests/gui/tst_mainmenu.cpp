@@ -46,6 +46,8 @@ private Q_SLOTS:
     void acceleratorsFollowTheLock();
     void returnAfterComingBackDoesNotQuit_data();
     void returnAfterComingBackDoesNotQuit();
+    void escapeLeavesByTheReturnPath_data();
+    void escapeLeavesByTheReturnPath();
     void exitEndsAtOnceWithoutCloseHandlers();
 };
 
@@ -261,6 +263,95 @@ void TestMainMenu::returnAfterComingBackDoesNotQuit()
     QVERIFY(!tk::isEnding());
     QTRY_VERIFY(w->isVisible());
     QVERIFY(mainMenu()->isVisible());
+}
+
+void TestMainMenu::escapeLeavesByTheReturnPath_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("popupOpen");
+    QTest::newRow("motors") << "Tabla_Motores"
+                            << "Form1"
+                            << "potenciahp"
+                            << "" << false;
+    QTest::newRow("motors, from an open list") << "Tabla_Motores"
+                                               << "Form1"
+                                               << "potenciakw"
+                                               << "" << true;
+    QTest::newRow("pvc") << "Tabla_Cables2"
+                         << "Form3"
+                         << "seccion"
+                         << "" << false;
+    QTest::newRow("sintenax") << "Tabla_Cables1"
+                              << "Form4"
+                              << "seccion2"
+                              << "" << false;
+    QTest::newRow("tpr") << "Tabla_Cables3"
+                         << "Form5"
+                         << "seccion3"
+                         << "" << false;
+    QTest::newRow("busbars") << "Tabla_Cables4"
+                             << "Form6"
+                             << "dimension"
+                             << "" << false;
+    QTest::newRow("capacitors") << "Tabla_Capacitores"
+                                << "Form8"
+                                << "Coseno"
+                                << "" << false;
+    QTest::newRow("about") << "Acerca"
+                           << "Form9"
+                           << ""
+                           << "" << false;
+    QTest::newRow("notebook") << "Button2"
+                              << "Form10"
+                              << ""
+                              << "EdR" << false;
+}
+
+// Escape leaves a window by the way "Menú" or its close box leaves it: the
+// window is hidden, the menu's buttons are enabled again, and the window is
+// emptied, or in the notebook kept, as that way does. An open list's popup
+// takes the first Escape.
+void TestMainMenu::escapeLeavesByTheReturnPath()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(bool, popupOpen);
+    QVERIFY(activate(mainMenu()));
+    tk::Form *w = openFromMenu(opener, window);
+    QVERIFY(activate(w));
+    QVERIFY(locked());
+    QWidget *focus = control<QPushButton>(w, "Button1");
+    if (!list.isEmpty()) {
+        auto *keys = control<tk::DropDownList>(w, list);
+        pick(keys, 0);
+        focus = keys->lineEdit();
+        if (popupOpen) {
+            keys->showPopup();
+            QTRY_VERIFY(keys->view()->isVisible());
+            QTest::keyClick(keys->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!keys->view()->isVisible());
+            QVERIFY(w->isVisible());
+            QVERIFY(locked());
+        }
+    } else if (!field.isEmpty()) {
+        type(control<QLineEdit>(w, field), QStringLiteral("12"));
+        focus = control<QLineEdit>(w, field);
+    }
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!locked());
+
+    openFromMenu(opener, window);
+    if (!list.isEmpty())
+        QCOMPARE(control<tk::DropDownList>(w, list)->text(), QString());
+    if (!field.isEmpty())
+        QCOMPARE(control<QLineEdit>(w, field)->text(), QStringLiteral("12"));
 }
 
 void TestMainMenu::exitEndsAtOnceWithoutCloseHandlers()

@@ -1,11 +1,11 @@
 // A seeded random user: drives the real program with clicks, picks, typed
-// texts, Tab and Alt keys, right clicks, tab changes and window closes; opens
-// the whole tables, types load currents there, chooses and copies their rows;
-// opens the record of calculations, selects, deletes and clears it, answering
-// the question yes or no. It never prints or saves: a dialog other than an
-// error box or the record's question is a failure. After every event it
-// checks what must always hold. On a failure it prints the seed and the
-// events so far, which replay it:
+// texts, Tab, Alt and Escape keys, right clicks, tab changes and window
+// closes; opens the whole tables, types load currents there, chooses and
+// copies their rows; opens the record of calculations, selects, deletes and
+// clears it, answering the question yes or no. It never prints or saves: a
+// dialog other than an error box or the record's question is a failure.
+// After every event it checks what must always hold. On a failure it prints
+// the seed and the events so far, which replay it:
 //
 //     trebolux-monkey [--seed N] [--events N]
 #include <QAbstractItemView>
@@ -528,8 +528,16 @@ void Monkey::closeWindow()
     for (tk::GridWindow *grid : visibleGridWindows())
         others << grid;
     if (QWidget *window = choose(others)) {
-        log(QStringLiteral("close %1").arg(window->objectName()));
-        window->close();
+        // A window of the program leaves by Escape as by its close box.
+        const bool escape = qobject_cast<tk::Form *>(window) && below(2);
+        log(QStringLiteral("%1 %2").arg(escape ? "Escape in" : "close", window->objectName()));
+        if (escape) {
+            bringToFront(window);
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);
+        } else {
+            window->close();
+        }
     }
 }
 

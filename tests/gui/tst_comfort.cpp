@@ -256,10 +256,16 @@ void TestComfort::focusOnTheFirstControlWhenReopened_data()
                                               << "Form10" << 3 << "edU3"
                                               << ""
                                               << "rgCorriente2";
+    // The pump's and the fan's first field, N, is their read-only result:
+    // the work starts at the flow Q.
     QTest::newRow("notebook, pump") << "Button2"
                                     << "Form10" << 6 << "Button6"
                                     << ""
-                                    << "edN";
+                                    << "edQ";
+    QTest::newRow("notebook, fan") << "Button2"
+                                   << "Form10" << 7 << "edN2"
+                                   << "Escape"
+                                   << "edQ2";
 }
 
 // Each time the menu shows a window, the keyboard starts at the first control
@@ -282,6 +288,8 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
     QCOMPARE(focusedControl(), workAt);
     if (leaveBy.isEmpty())
         QVERIFY(w->close());
+    else if (leaveBy == "Escape")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
         click(control<QPushButton>(w, leaveBy));
     QVERIFY(!w->isVisible());

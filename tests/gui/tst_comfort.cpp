@@ -18,6 +18,7 @@
 #include "guitest.h"
 #include "notebooktest.h"
 #include "toolkit/controls.h"
+#include "toolkit/dropdownlist.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void enterOnTheProgramsButtons();
+    void altWithNoAcceleratorTypesNothing_data();
+    void altWithNoAcceleratorTypesNothing();
     void keypadDecimalKeyInThePowerBox_data();
     void keypadDecimalKeyInThePowerBox();
     void qtTextsInTheUsersLanguage();
@@ -160,6 +163,51 @@ void TestComfort::enterOnTheProgramsButtons()
     QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!table->isVisible());
     QVERIFY(motors->isEnabled());
+}
+
+void TestComfort::altWithNoAcceleratorTypesNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+T in a list") << "list" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+T in a field") << "edit" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+T in a box of lines") << "memo" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+Shift+T in a field")
+        << "edit" << int(Qt::Key_T) << int(alt | Qt::ShiftModifier) << 0;
+    QTest::newRow("Alt+5 in a field") << "edit" << int(Qt::Key_5) << alt << 0;
+    // An accelerator still acts, and types nothing either.
+    QTest::newRow("Alt+B, the button's, in a field") << "edit" << int(Qt::Key_B) << alt << 1;
+}
+
+// Alt with a letter that is no accelerator is no typing: the field or list
+// keeps its text, and a list raises no change.
+void TestComfort::altWithNoAcceleratorTypesNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    Window w;
+    w.show();
+    QVERIFY(activate(&w));
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    auto *list = w.findChild<tk::DropDownList *>("list");
+    QSignalSpy changes(list, &tk::DropDownList::change);
+    QWidget *target = w.findChild<QWidget *>(focus);
+    type(target, QStringLiteral("1"));
+    const int changesBefore = int(changes.count());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(clicked.count(), clicks);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        QCOMPARE(memo->toPlainText(), QStringLiteral("1"));
+    else if (auto *edit = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+    else
+        QCOMPARE(list->text(), QStringLiteral("1"));
+    QCOMPARE(changes.count(), changesBefore);
 }
 
 void TestComfort::keypadDecimalKeyInThePowerBox_data()

@@ -439,8 +439,11 @@ void Monkey::typeIntoField()
         QTest::keyClick(field, Qt::Key_Delete);
     }
     Monkey::enter(field, text);
-    if (enter)
+    if (enter) {
+        // Return in the capacitor window's power box calculates.
+        m_calculated = name(field) == QLatin1String("Form8.Pot");
         QTest::keyClick(field, Qt::Key_Return);
+    }
 }
 
 void Monkey::typeIntoLockedField()

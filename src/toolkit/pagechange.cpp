@@ -23,9 +23,18 @@ protected:
     {
         if (m_passing)
             return false;
-        if (watched == m_notebook && event->type() == QEvent::KeyPress &&
-            changesPage(static_cast<const QKeyEvent *>(event)))
-            return check(watched, event);
+        if (watched == m_notebook && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (changesPage(key))
+                return check(watched, event);
+            if (const int step = pageStep(key)) {
+                // As Ctrl+Tab and Ctrl+Shift+Tab, which the notebook knows.
+                QKeyEvent tab(QEvent::KeyPress, step > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                              step > 0 ? Qt::ControlModifier
+                                       : Qt::ControlModifier | Qt::ShiftModifier);
+                return check(watched, &tab);
+            }
+        }
         if (watched == m_notebook->tabBar() && event->type() == QEvent::Wheel)
             return check(watched, event);
         return false;
@@ -37,6 +46,15 @@ private:
     {
         return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                (key->modifiers() & Qt::ControlModifier) && m_notebook->count() > 1;
+    }
+
+    // Ctrl+PgDn and Ctrl+PgUp, the next and the previous page, which Qt
+    // leaves to the notebook: 1, -1, or 0 for another key.
+    int pageStep(const QKeyEvent *key) const
+    {
+        if (key->modifiers() != Qt::ControlModifier || m_notebook->count() < 2)
+            return 0;
+        return key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
     }
 
     // Leaves the focused control for the tabs; only when that worked does

@@ -507,6 +507,8 @@ void TestSectionPage::everyWayToAnotherPageLeavesTheVoltage_data()
     QTest::newRow("Alt+B") << "Alt+B" << 6 << "TabbedNotebook1";
     QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << 6 << "edQ";
     QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Tab" << 4 << "rgCorriente3";
+    QTest::newRow("Ctrl+PgDn") << "Ctrl+PgDn" << 6 << "edQ";
+    QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 4 << "rgCorriente3";
     QTest::newRow("the wheel down over the tabs") << "wheel down" << 6 << "edQ";
     QTest::newRow("the wheel up over the tabs") << "wheel up" << 4 << "rgCorriente3";
 }
@@ -526,6 +528,10 @@ void TestSectionPage::everyWayToAnotherPageLeavesTheVoltage()
             clickTab(page);
         } else if (way == "Alt+B") {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        } else if (way.startsWith(QLatin1String("Ctrl+Pg"))) {
+            QTest::keyClick(QApplication::focusWidget(),
+                            way.endsWith(QLatin1String("Dn")) ? Qt::Key_PageDown : Qt::Key_PageUp,
+                            Qt::ControlModifier);
         } else if (way.startsWith(QLatin1String("Ctrl+"))) {
             const bool back = way.contains(QLatin1String("Shift"));
             QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,

@@ -16,9 +16,13 @@ namespace {
 class PageChangeCheck : public QObject
 {
 public:
-    explicit PageChangeCheck(QTabWidget *notebook) : QObject(notebook), m_notebook(notebook) {}
+    explicit PageChangeCheck(QTabWidget *notebook)
+        : QObject(notebook), m_notebook(notebook), m_tabs(notebook->tabBar())
+    {}
 
 protected:
+    // It also hears of the notebook's end, when the notebook is a tab
+    // widget no more: it calls on the notebook only for the keys it takes.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (m_passing)
@@ -35,7 +39,7 @@ protected:
                 return check(watched, &tab);
             }
         }
-        if (watched == m_notebook->tabBar() && event->type() == QEvent::Wheel)
+        if (watched == m_tabs && event->type() == QEvent::Wheel)
             return check(watched, event);
         return false;
     }
@@ -65,9 +69,8 @@ private:
         QWidget *before = window->focusWidget();
         QWidget *page = m_notebook->currentWidget();
         const bool fromPage = before && page && page->isAncestorOf(before);
-        QTabBar *tabs = m_notebook->tabBar();
-        tabs->setFocus(Qt::TabFocusReason);
-        if (window->focusWidget() != tabs)
+        m_tabs->setFocus(Qt::TabFocusReason);
+        if (window->focusWidget() != m_tabs)
             return true; // the field's exit failed: the page stays
         m_passing = true;
         QCoreApplication::sendEvent(watched, event);
@@ -87,6 +90,7 @@ private:
     }
 
     QTabWidget *m_notebook;
+    QTabBar *m_tabs;
     bool m_passing = false;
 };
 

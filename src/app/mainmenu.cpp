@@ -54,7 +54,7 @@ void MainMenu::opens(const char *buttonName, tk::Form *window, bool lockable)
     if (!button)
         throw std::logic_error(std::string("the menu has no button ") + buttonName);
     connect(button, &QPushButton::clicked, this,
-            [this, window] { guarded([&] { open(window); }); });
+            [this, window, button] { guarded([&] { open(window, button); }); });
     connect(window, &tk::Form::returnedToMenu, this, [this] { setLocked(false); });
     if (lockable) {
         // Locked and unlocked in the menu's order.
@@ -62,6 +62,8 @@ void MainMenu::opens(const char *buttonName, tk::Form *window, bool lockable)
         std::sort(m_lockable.begin(), m_lockable.end(), [this](QObject *a, QObject *b) {
             return children().indexOf(a) < children().indexOf(b);
         });
+    } else {
+        m_unlocked << button;
     }
 }
 
@@ -69,14 +71,24 @@ void MainMenu::exit() { close(); }
 
 void MainMenu::setLocked(bool locked)
 {
+    // A locked button that has the focus hands it to a button that stays
+    // enabled and opens a window. Left to Qt, it would go on to the next in
+    // the tab order that is enabled, "&Salir", and the next Return would end
+    // the program.
+    QWidget *focus = focusWidget();
+    if (locked && !m_unlocked.isEmpty() &&
+        std::find(m_lockable.cbegin(), m_lockable.cend(), focus) != m_lockable.cend())
+        m_unlocked.first()->setFocus(Qt::OtherFocusReason);
     for (QPushButton *button : std::as_const(m_lockable))
         button->setEnabled(!locked);
 }
 
-void MainMenu::open(QWidget *window)
+void MainMenu::open(tk::Form *window, QPushButton *button)
 {
     // A window that is open already keeps what it shows; it only comes back
-    // to the front, and out of the taskbar when it was minimised.
+    // to the front, and out of the taskbar when it was minimised. Leaving it
+    // gives the focus back to its button.
+    window->setOpener(button);
     const bool wasOpen = window->isVisible();
     window->setVisible(true);
     if (wasOpen) {

@@ -24,10 +24,12 @@ public:
     void opens(const char *buttonName, tk::Form *window, bool lockable);
 
 private:
-    void open(QWidget *window);
+    void open(tk::Form *window, QPushButton *button);
     void exit();
     void setLocked(bool locked);
 
     QLabel *m_banner = nullptr;
     QList<QPushButton *> m_lockable;
+    // The buttons that open a window and are never locked.
+    QList<QPushButton *> m_unlocked;
 };

@@ -27,18 +27,17 @@ void Calculation::choose(const char *label, const QString &value)
     m_entry.choices << trebolux::RecordChoice{QString::fromUtf8(label), value};
 }
 
-double Calculation::read(const QLineEdit *field, const char *label)
+double Calculation::read(QLineEdit *field, const char *label)
 {
     const double value = calc::read(field);
     m_entry.inputs << trebolux::RecordInput{QString::fromUtf8(label), field->text()};
     return value;
 }
 
-double Calculation::read(const QPlainTextEdit *box, const char *label)
+double Calculation::read(QPlainTextEdit *box, const char *label)
 {
-    const QString text = box->toPlainText();
-    const double value = trebolux::parseDecimalToDouble(text);
-    m_entry.inputs << trebolux::RecordInput{QString::fromUtf8(label), text};
+    const double value = calc::read(box);
+    m_entry.inputs << trebolux::RecordInput{QString::fromUtf8(label), box->toPlainText()};
     return value;
 }
 

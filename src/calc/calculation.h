@@ -35,8 +35,8 @@ public:
     void choose(const char *label, const QString &value);
 
     // Reads the field as calc::read() does, and notes it: "U (V)".
-    double read(const QLineEdit *field, const char *label);
-    double read(const QPlainTextEdit *box, const char *label);
+    double read(QLineEdit *field, const char *label);
+    double read(QPlainTextEdit *box, const char *label);
 
     // Writes the result as calc::write() does, then hands the entry on.
     void write(QLineEdit *field, trebolux::Extended value, const trebolux::SoughtQuantity &sought);

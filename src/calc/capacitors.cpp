@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dropdownlist.h"
 #include "toolkit/guard.h"
+#include "toolkit/memo.h"
 
 using namespace tk;
 using namespace trebolux;
@@ -69,6 +70,8 @@ CapacitorCalculator::CapacitorCalculator()
     build(this, this, this, kControls, kLabelFont);
     // Item n of the list is row n of the table of factors.
     m_cosineList->setItems(trebolux::data::existingCosines());
+    // Enter in the power box calculates, as "OK" does.
+    m_powerInput->setEnterButton(m_calculateButton);
     shrink();
 }
 

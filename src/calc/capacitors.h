@@ -5,11 +5,11 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 namespace tk {
 class DropDownList;
-}
+class Memo;
+} // namespace tk
 
 // The capacitor calculator: the capacitor power per kW that raises the
 // existing cos φ picked from the list to the target cos φ of the button
@@ -46,7 +46,7 @@ private:
     QPushButton *m_menuButton = nullptr;
     // The lower part: the power typed, "OK", and the capacitor power.
     QLabel *m_powerLabel = nullptr, *m_powerUnit = nullptr;
-    QPlainTextEdit *m_powerInput = nullptr;
+    tk::Memo *m_powerInput = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QLabel *m_capacitorLabel = nullptr, *m_capacitorUnit = nullptr;
     QLineEdit *m_capacitorBox = nullptr;

@@ -3,13 +3,31 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "core/decimal.h"
+#include "core/errors.h"
 #include "toolkit/controls.h"
+#include "toolkit/guard.h"
 
 namespace calc {
 
-double read(const QLineEdit *field) { return trebolux::parseDecimalToDouble(field->text()); }
+namespace {
+
+double readText(QWidget *field, const QString &text)
+{
+    try {
+        return trebolux::parseDecimalToDouble(text);
+    } catch (const trebolux::Error &error) {
+        throw tk::FieldError(field, error);
+    }
+}
+
+} // namespace
+
+double read(QLineEdit *field) { return readText(field, field->text()); }
+
+double read(QPlainTextEdit *box) { return readText(box, box->toPlainText()); }
 
 void write(QLineEdit *field, trebolux::Extended value)
 {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // What the calculator pages share: reading a number from a field, writing a
@@ -15,8 +16,12 @@ class QWidget;
 namespace calc {
 
 // The field's whole text read with parseDecimal and held as a double. Raises
-// the conversion error quoting the text, or the overflow error.
-double read(const QLineEdit *field);
+// the conversion error quoting the text, or the overflow error, as the
+// field's error (tk::FieldError): once its box is answered the focus is in
+// the field, with the text selected.
+double read(QLineEdit *field);
+// The same of a box of lines.
+double read(QPlainTextEdit *box);
 
 // The whole text of the field becomes formatDecimal of value, uncut.
 void write(QLineEdit *field, trebolux::Extended value);

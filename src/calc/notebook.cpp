@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/copymenu.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pagechange.h"
 #include "toolkit/shortcutfocus.h"
 
 CalculationNotebook::CalculationNotebook()
@@ -29,10 +30,11 @@ CalculationNotebook::CalculationNotebook()
     m_tabs->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setDrawBase(true);
-    // A click on a tab takes the focus, as on a classic tab control: the
-    // field being left runs its exit handler before the page changes, and
-    // when that handler fails the click is cancelled with the page as it was.
-    m_tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    // Every way to another page (a click on a tab, a tab's accelerator, the
+    // keys, the wheel) leaves the field being left first: its exit handler
+    // runs before the page changes, and when that handler fails the page
+    // stays as it was (a click is cancelled).
+    tk::checkPageChanges(m_tabs);
     for (const char *caption :
          {"Ley de &Ohm", "Potencia &Activa", "Potencia &Reactiva", "Potencia A&parente", "&Sección",
           "&Bomba de Agua", "&Ventilador"}) {
@@ -74,12 +76,10 @@ CalculationNotebook::CalculationNotebook()
     // Alt+C reaches the current page's "&Calcular" alone, the others being
     // hidden with their pages. It takes the focus first, as a click does, so
     // that the field being left runs its exit handler before the calculation
-    // (a voltage typed on "&Sección" gives its drop); so do the tabs'
-    // accelerators before the page changes. When that handler fails, the
-    // accelerator does nothing.
+    // (a voltage typed on "&Sección" gives its drop). When that handler
+    // fails, the accelerator does nothing.
     for (QPushButton *calculate : m_tabs->findChildren<QPushButton *>())
         tk::takeFocusOnShortcut(calculate);
-    tk::takeFocusOnShortcut(m_tabs->tabBar());
 }
 
 // The calculators go before the controls they handle.

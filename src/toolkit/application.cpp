@@ -1,8 +1,13 @@
 #include "toolkit/application.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextEdit>
 
 #include "core/decimal.h"
 #include "toolkit/fonts.h"
@@ -24,9 +29,30 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setFont(tk::font(kWindowFont));
     trebolux::readDecimalSeparator();
     installQtTranslations(this);
+    // Sees every key before the control it is for.
+    installEventFilter(this);
 }
 
 Application::~Application() = default;
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // An accelerator takes its key before any control sees it; what reaches
+    // a text with Alt held is a key that is no accelerator. Ctrl with Alt is
+    // left alone: on some systems it is how AltGr types a character.
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if (!(held & Qt::AltModifier) || (held & Qt::ControlModifier) || key->text().isEmpty() ||
+        !key->text().at(0).isPrint())
+        return false;
+    // A list takes the keys of its typing field and hands them on.
+    if (const auto *list = qobject_cast<QComboBox *>(watched))
+        return list->isEditable();
+    return qobject_cast<QLineEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched) ||
+           qobject_cast<QTextEdit *>(watched);
+}
 
 bool Application::event(QEvent *event)
 {

@@ -8,7 +8,8 @@ namespace tk {
 // its palette, the classic font families mapped to installed ones, the same
 // icon on every window), Qt's own texts in the user's language, the decimal
 // separator re-read when the system's regional settings change, and an end
-// that does not wait for the windows.
+// that does not wait for the windows. Alt with a key that is no accelerator
+// types nothing into a field or list: it was meant as an accelerator.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // The program is running: windows run their close handlers and errors are

@@ -63,7 +63,8 @@ enum class Kind : std::uint8_t {
     Edit,       // tk::EditField (QLineEdit)
     List,       // tk::DropDownList (editable QComboBox)
     Output,     // read-only QLineEdit with centred text
-    Memo,       // tk::Memo (QPlainTextEdit) one line high: Enter starts a new line
+    Memo,       // tk::Memo (QPlainTextEdit) one line high; Enter starts a new line
+                // unless the box is given its button (Memo::setEnterButton)
     RadioGroup, // tk::RadioGroup (QGroupBox of QRadioButtons)
     Radio,      // tk::RadioButton, a group of its own with its siblings
     Line,       // QFrame drawn as a 1-pixel black line

@@ -67,7 +67,7 @@ QString DropDownList::text() const { return lineEdit()->text(); }
 void DropDownList::setText(const QString &text)
 {
     m_settingText = true;
-    setCurrentIndex(-1);
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     lineEdit()->setText(text);
     m_settingText = false;
     m_itemIndex = -1;

@@ -10,7 +10,12 @@ namespace tk {
 // item first) and on every edit of the typed text, and never when the program
 // sets the text: the windows rely on this to set one list from another's
 // handler. The selected position is the picked item's, and -1 once the user
-// types. Typing never inserts an item and never completes a text.
+// types or the program sets the text. Typing never inserts an item and never
+// completes a text.
+//
+// The list's current item, where the arrow keys and the popup start, is
+// always the one the text shows: the item picked, or the item whose text the
+// program set; none for a text that is no item's.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
@@ -20,6 +25,8 @@ public:
 
     QString text() const;
     // Sets the text as the program does: no change event, no item selected.
+    // When the text is an item's, exactly, that item becomes the current one,
+    // so that Down moves on from the row shown.
     void setText(const QString &text);
 
     // Replaces the items as the program does: no change event, the text kept

@@ -1,5 +1,7 @@
 #include "toolkit/firstcontrol.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,6 +29,16 @@ QWidget *tabStop(QWidget *control)
     return nullptr;
 }
 
+// A field that shows a result and takes no typing.
+bool isReadOnly(const QWidget *control)
+{
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->isReadOnly();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->isReadOnly();
+    return false;
+}
+
 } // namespace
 
 void rememberTabOrder(const QList<QWidget *> &order)
@@ -48,7 +60,7 @@ void focusFirstControl(QWidget *window)
             continue;
         QWidget *stop = tabStop(control);
         if (!stop || !stop->isEnabled() || !stop->isVisibleTo(window) ||
-            !(stop->focusPolicy() & Qt::TabFocus))
+            !(stop->focusPolicy() & Qt::TabFocus) || isReadOnly(stop))
             continue;
         first = stop;
         firstPlace = place.toInt();

@@ -7,8 +7,9 @@ class QWidget;
 namespace tk {
 
 // Where the work in a window starts: the first control of its tab order, or
-// for a notebook the first of its current page's, that is shown and enabled
-// (a radio group stands for the item that Tab reaches in it).
+// for a notebook the first of its current page's, that takes input: shown,
+// enabled and, for a field, editable, so never a read-only result (a radio
+// group stands for the item that Tab reaches in it).
 
 // Remembers the tab order given to a window or a notebook page, a control
 // a place; building a control table does it.

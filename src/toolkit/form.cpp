@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -106,8 +107,30 @@ void Form::showEvent(QShowEvent *event)
 
 void Form::returnToMenu()
 {
+    const bool wasActive = isActiveWindow();
     hide();
     Q_EMIT returnedToMenu();
+    // The opener is enabled again by now: the focus goes back to it rather
+    // than stay where the lock put it while it was disabled.
+    if (!m_opener || !m_opener->isEnabled() || !m_opener->isVisible())
+        return;
+    m_opener->setFocus(Qt::OtherFocusReason);
+    QWidget *menu = m_opener->window();
+    if (wasActive && !menu->isMinimized())
+        menu->activateWindow();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Whatever a control does with Escape (an open list's popup closes, a
+    // pressed button is released) comes first; what no control takes leaves
+    // the window.
+    if (!m_main && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

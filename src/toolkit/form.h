@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -24,7 +25,8 @@ struct WindowLook {
 // return paths hide it again (returnToMenu). Each time it is shown, the focus
 // is on the first control of its tab order (see firstcontrol.h). Closing it
 // runs its close handler and hides it; closing the main window ends the
-// program at once.
+// program at once. Escape closes every window but the main one, as its close
+// box does.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,12 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The control that opened the window, a menu button. Every way back to
+    // the menu gives it the focus again, its window made the active one when
+    // the user left from this window, as a dialog gives the focus back to the
+    // control that opened it.
+    void setOpener(QWidget *opener) { m_opener = opener; }
+
 Q_SIGNALS:
     // The user left the window for the menu; the window is hidden already.
     void returnedToMenu();
@@ -54,13 +62,16 @@ protected:
     virtual void onClose() {}
 
     // What every way back to the menu begins with: hide the window, then
-    // announce it (the menu unlocks its buttons).
+    // announce it (the menu unlocks its buttons), then give the focus back
+    // to the control that opened the window.
     void returnToMenu();
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    QPointer<QWidget> m_opener;
     bool m_main = false;
     bool m_shown = false;
     bool m_centre = false;

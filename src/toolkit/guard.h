@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <type_traits>
@@ -19,11 +22,36 @@ void showError(const QString &message);
 // The text of the box for an error: its message with the full stop rule.
 QString errorMessage(const std::exception &error);
 
+// An error in the text of a field, which a handler could not read. Its box
+// says what the error says, exactly; once the box is answered, the focus is
+// in the field with its whole text selected, so that the user corrects it
+// where it stands rather than look for the field the message quotes.
+class FieldError : public std::exception
+{
+public:
+    FieldError(QWidget *field, const std::exception &error);
+    QWidget *field() const { return m_field; }
+    // The text of the box.
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QPointer<QWidget> m_field;
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// Puts the focus in the field and selects its whole text.
+void focusField(QWidget *field);
+
 template <typename Handler> bool guarded(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
         return true;
+    } catch (const FieldError &error) {
+        showError(error.message());
+        focusField(error.field());
     } catch (const std::exception &error) {
         showError(errorMessage(error));
     } catch (...) {

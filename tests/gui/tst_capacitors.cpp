@@ -1,6 +1,8 @@
 // The capacitor calculator, driven through the menu by the controls' names:
 // the factors of the table, the capacitor power and its cut, the errors, the
 // two window sizes and the return to the menu.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -130,7 +132,9 @@ private Q_SLOTS:
     void emptyPower();
     void powerErrorsKeepTheResult_data();
     void powerErrorsKeepTheResult();
-    void enterStartsANewLine();
+    void enterCalculates_data();
+    void enterCalculates();
+    void pastedLineBreakIsNoNumber();
     void typedListTextGivesNoFactor();
     void focusOrder();
     void returnResetsTheWindow_data();
@@ -392,15 +396,53 @@ void TestCapacitors::powerErrorsKeepTheResult()
     QCOMPARE(powerBox()->toPlainText(), power);
 }
 
-// The power box holds lines: Enter adds one, and the power with its line
-// break is no number.
-void TestCapacitors::enterStartsANewLine()
+void TestCapacitors::enterCalculates_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "10"
+                            << "16,7"
+                            << "";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "3,7"
+                                  << "6,179"
+                                  << "";
+    QTest::newRow("Return, no number") << int(Qt::Key_Return) << int(Qt::NoModifier) << "diez"
+                                       << ""
+                                       << "'diez' is not a valid floating point value.";
+}
+
+// Return and the keypad's Enter in the power box do what "OK" does, and add
+// no line break to the power.
+void TestCapacitors::enterCalculates()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, power);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    chooseFactor(QStringLiteral("0,40"), 2);
+    type(powerBox(), power);
+    const ErrorBox box = answerErrorBox(
+        [&] { QTest::keyClick(powerBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+    QCOMPARE(powerBox()->toPlainText(), power);
+    QCOMPARE(lowerPart(), kEverything);
+    QCOMPARE(resultBox()->text(), result);
+    QCOMPARE(box.shown ? box.text : QString(), message);
+}
+
+// A line break pasted into the power box stays part of the power, which is
+// then no number.
+void TestCapacitors::pastedLineBreakIsNoNumber()
 {
     chooseFactor(QStringLiteral("0,40"), 2);
-    type(powerBox(), QStringLiteral("10"));
-    QTest::keyClick(powerBox(), Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QStringLiteral("10\n"));
+    powerBox()->setFocus();
+    QTest::keyClick(powerBox(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(powerBox()->toPlainText(), QStringLiteral("10\n"));
-    QCOMPARE(lowerPart(), kPowerEntry); // Enter presses no button
+    QCOMPARE(lowerPart(), kPowerEntry); // pasting presses no button
 
     const ErrorBox box = answerErrorBox([] { click(button("Button2")); });
     QCOMPARE(box.text, QStringLiteral("'10\n' is not a valid floating point value."));

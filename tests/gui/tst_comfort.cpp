@@ -18,6 +18,7 @@
 #include "guitest.h"
 #include "notebooktest.h"
 #include "toolkit/controls.h"
+#include "toolkit/dropdownlist.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/radiogroup.h"
@@ -86,12 +87,16 @@ private Q_SLOTS:
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void enterOnTheProgramsButtons();
+    void altWithNoAcceleratorTypesNothing_data();
+    void altWithNoAcceleratorTypesNothing();
     void keypadDecimalKeyInThePowerBox_data();
     void keypadDecimalKeyInThePowerBox();
     void qtTextsInTheUsersLanguage();
     void focusOnTheFirstControlWhenReopened_data();
     void focusOnTheFirstControlWhenReopened();
     void focusStaysWhenAnOpenWindowComesBack();
+    void focusOnTheFieldAfterAConversionError_data();
+    void focusOnTheFieldAfterAConversionError();
     void cutResultShowsItsWholeText_data();
     void cutResultShowsItsWholeText();
     void cutResultTipFollowsTheField();
@@ -160,6 +165,51 @@ void TestComfort::enterOnTheProgramsButtons()
     QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!table->isVisible());
     QVERIFY(motors->isEnabled());
+}
+
+void TestComfort::altWithNoAcceleratorTypesNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+T in a list") << "list" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+T in a field") << "edit" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+T in a box of lines") << "memo" << int(Qt::Key_T) << alt << 0;
+    QTest::newRow("Alt+Shift+T in a field")
+        << "edit" << int(Qt::Key_T) << int(alt | Qt::ShiftModifier) << 0;
+    QTest::newRow("Alt+5 in a field") << "edit" << int(Qt::Key_5) << alt << 0;
+    // An accelerator still acts, and types nothing either.
+    QTest::newRow("Alt+B, the button's, in a field") << "edit" << int(Qt::Key_B) << alt << 1;
+}
+
+// Alt with a letter that is no accelerator is no typing: the field or list
+// keeps its text, and a list raises no change.
+void TestComfort::altWithNoAcceleratorTypesNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    Window w;
+    w.show();
+    QVERIFY(activate(&w));
+    QSignalSpy clicked(w.button, &QPushButton::clicked);
+    auto *list = w.findChild<tk::DropDownList *>("list");
+    QSignalSpy changes(list, &tk::DropDownList::change);
+    QWidget *target = w.findChild<QWidget *>(focus);
+    type(target, QStringLiteral("1"));
+    const int changesBefore = int(changes.count());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(clicked.count(), clicks);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        QCOMPARE(memo->toPlainText(), QStringLiteral("1"));
+    else if (auto *edit = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+    else
+        QCOMPARE(list->text(), QStringLiteral("1"));
+    QCOMPARE(changes.count(), changesBefore);
 }
 
 void TestComfort::keypadDecimalKeyInThePowerBox_data()
@@ -256,10 +306,16 @@ void TestComfort::focusOnTheFirstControlWhenReopened_data()
                                               << "Form10" << 3 << "edU3"
                                               << ""
                                               << "rgCorriente2";
+    // The pump's and the fan's first field, N, is their read-only result:
+    // the work starts at the flow Q.
     QTest::newRow("notebook, pump") << "Button2"
                                     << "Form10" << 6 << "Button6"
                                     << ""
-                                    << "edN";
+                                    << "edQ";
+    QTest::newRow("notebook, fan") << "Button2"
+                                   << "Form10" << 7 << "edN2"
+                                   << "Escape"
+                                   << "edQ2";
 }
 
 // Each time the menu shows a window, the keyboard starts at the first control
@@ -282,6 +338,8 @@ void TestComfort::focusOnTheFirstControlWhenReopened()
     QCOMPARE(focusedControl(), workAt);
     if (leaveBy.isEmpty())
         QVERIFY(w->close());
+    else if (leaveBy == "Escape")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
         click(control<QPushButton>(w, leaveBy));
     QVERIFY(!w->isVisible());
@@ -302,6 +360,122 @@ void TestComfort::focusStaysWhenAnOpenWindowComesBack()
     control<QLineEdit>(kNotebook, "edU2")->setFocus(Qt::TabFocusReason);
     openActive(menu::kNotebook, kNotebook);
     QTRY_COMPARE(focusedControl(), QStringLiteral("edU2"));
+}
+
+void TestComfort::focusOnTheFieldAfterAConversionError_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("page"); // of the notebook; 0 for the capacitor window
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("text");
+    const QChar comma(u','), point(u'.');
+    QTest::newRow("capacitors, the power")
+        << comma << 0 << QStringList{} << QStringList{"Pot=3.7"} << "Button2"
+        << "Pot"
+        << "3.7";
+    QTest::newRow("capacitors, the power, point, Return")
+        << point << 0 << QStringList{} << QStringList{"Pot=3,7"} << "Return"
+        << "Pot"
+        << "3,7";
+    // A typed cos φ gives no factor: the factor box holds the empty text.
+    QTest::newRow("capacitors, no factor")
+        << comma << 0 << QStringList{"Coseno=0,40"} << QStringList{"Pot=10"} << "Button2"
+        << "Potencia"
+        << "";
+    QTest::newRow("Ohm, U: R") << comma << 1 << QStringList{} << QStringList{"EdR=2x", "EdI=3"}
+                               << "Button1"
+                               << "EdR"
+                               << "2x";
+    QTest::newRow("Ohm, I: R, point") << point << 1 << QStringList{"RadioGroup1=2"}
+                                      << QStringList{"EdU=230", "EdR=1,5"} << "Button1"
+                                      << "EdR"
+                                      << "1,5";
+    QTest::newRow("Ohm, R of a conductor: S, Alt+C")
+        << comma << 1 << QStringList{"RadioGroup1=1", "chk2"} << QStringList{"EdL=10", "EdS=2.5"}
+        << "Alt+C"
+        << "EdS"
+        << "2.5";
+    QTest::newRow("active power, three-phase: cos φ")
+        << comma << 2 << QStringList{"rgCorriente=1"}
+        << QStringList{"edU2=380", "edI2=10", "edfi=0,8x"} << "Button2"
+        << "edfi"
+        << "0,8x";
+    QTest::newRow("apparent power: U, point")
+        << point << 4 << QStringList{} << QStringList{"edU4=", "edI4=2"} << "Button4"
+        << "edU4"
+        << "";
+    QTest::newRow("section: L") << comma << 5 << QStringList{}
+                                << QStringList{"EdL2=1a", "edI5=10", "edcos=1"} << "Button5"
+                                << "EdL2"
+                                << "1a";
+    QTest::newRow("pump: h") << comma << 6 << QStringList{} << QStringList{"edQ=0,1", "edh=diez"}
+                             << "Button6"
+                             << "edh"
+                             << "diez";
+    QTest::newRow("fan: Q, point")
+        << point << 7 << QStringList{} << QStringList{"edQ2=1,5", "edH3=20"} << "Button7"
+        << "edQ2"
+        << "1,5";
+}
+
+// A calculation that cannot read a field's text names the text in its box;
+// once the box is answered the focus is in that field, with its text
+// selected, for the user to correct it where it stands.
+void TestComfort::focusOnTheFieldAfterAConversionError()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, page);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, calculate);
+    QFETCH(QString, bad);
+    QFETCH(QString, text);
+    const RegionalSeparator regional(separator);
+    windows = std::make_unique<Windows>();
+    const QString window = page == 0 ? kCapacitors : kNotebook;
+    openActive(page == 0 ? menu::kCapacitors : menu::kNotebook, window);
+    if (page == 0) {
+        auto *cosine = control<QComboBox>(kCapacitors, "Coseno");
+        if (choices.isEmpty())
+            pick(cosine, 0);
+        else
+            type(cosine, choices.first().section(u'=', 1));
+        click(control<QPushButton>(kCapacitors, "Boton1"));
+    } else {
+        notebooktest::goToPage(page);
+        for (const QString &choice : choices) {
+            if (choice.contains(u'='))
+                notebooktest::select(choice.section(u'=', 0, 0), choice.section(u'=', 1).toInt());
+            else
+                QTest::mouseClick(control<QRadioButton>(kNotebook, choice), Qt::LeftButton);
+        }
+    }
+    for (const QString &assignment : fields) {
+        QWidget *field = control(window, assignment.section(u'=', 0, 0));
+        erase(field);
+        type(field, assignment.section(u'=', 1));
+    }
+    const QString message = notebooktest::errorOf([&] {
+        if (calculate == "Return")
+            QTest::keyClick(control(window, "Pot"), Qt::Key_Return);
+        else if (calculate == "Alt+C") {
+            // The accelerator clicks its button a moment after the key.
+            QTest::keyClick(windowNamed(window), Qt::Key_C, Qt::AltModifier);
+            auto *calcular = control<QPushButton>(window, QStringLiteral("Button%1").arg(page));
+            QTRY_VERIFY(!calcular->isDown());
+        } else
+            click(control<QPushButton>(window, calculate));
+    });
+    QCOMPARE(message, notebooktest::notANumber(text));
+    QTRY_COMPARE(focusedControl(), bad);
+    QWidget *field = control(window, bad);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(field))
+        QCOMPARE(box->textCursor().selectedText(), text);
+    else
+        QCOMPARE(static_cast<QLineEdit *>(field)->selectedText(), text);
 }
 
 void TestComfort::cutResultShowsItsWholeText_data()

@@ -44,6 +44,10 @@ private Q_SLOTS:
     void returnEnablesWhileOtherWindowStaysOpen();
     void minimisingIsNoReturn();
     void acceleratorsFollowTheLock();
+    void returnAfterComingBackDoesNotQuit_data();
+    void returnAfterComingBackDoesNotQuit();
+    void escapeLeavesByTheReturnPath_data();
+    void escapeLeavesByTheReturnPath();
     void exitEndsAtOnceWithoutCloseHandlers();
 };
 
@@ -170,6 +174,184 @@ void TestMainMenu::acceleratorsFollowTheLock()
     QTRY_VERIFY(windowNamed(kNotebook)->isVisible());
     QTest::qWait(200);
     QVERIFY(!windowNamed(kPvcTable)->isVisible());
+}
+
+void TestMainMenu::returnAfterComingBackDoesNotQuit_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("openBy");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::addColumn<bool>("notebookBeside");
+    QTest::newRow("motors, click, Menú") << "Tabla_Motores"
+                                         << "Form1"
+                                         << "click"
+                                         << "Menú" << false;
+    QTest::newRow("motors, Return, close box") << "Tabla_Motores"
+                                               << "Form1"
+                                               << "Return"
+                                               << "close" << false;
+    QTest::newRow("motors, Alt+M, Menú") << "Tabla_Motores"
+                                         << "Form1"
+                                         << "Alt"
+                                         << "Menú" << false;
+    QTest::newRow("capacitors, click, close box") << "Tabla_Capacitores"
+                                                  << "Form8"
+                                                  << "click"
+                                                  << "close" << false;
+    QTest::newRow("about, Return, Menú") << "Acerca"
+                                         << "Form9"
+                                         << "Return"
+                                         << "Menú" << false;
+    QTest::newRow("notebook, click, close box") << "Button2"
+                                                << "Form10"
+                                                << "click"
+                                                << "close" << false;
+    QTest::newRow("motors beside the notebook, Menú") << "Tabla_Motores"
+                                                      << "Form1"
+                                                      << "click"
+                                                      << "Menú" << true;
+}
+
+// Opening a window locks the button that opened it, which had the focus;
+// the focus never goes on to "&Salir" for it, and coming back from the
+// window gives it back to that button. Return there opens the window again
+// and never ends the program with the notebook's values.
+void TestMainMenu::returnAfterComingBackDoesNotQuit()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, openBy);
+    QFETCH(QString, leaveBy);
+    QFETCH(bool, notebookBeside);
+    QPushButton *button = menuButton(opener);
+    const auto menuFocus = [] {
+        QWidget *focus = mainMenu()->focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    QVERIFY(activate(mainMenu()));
+    if (openBy == "click") {
+        click(button);
+    } else if (openBy == "Return") {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+    } else {
+        const QChar letter = button->text().at(button->text().indexOf(u'&') + 1);
+        QTest::keyClick(mainMenu(), Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    }
+    tk::Form *w = windowNamed(window);
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(menuFocus() != menu::kExit);
+    if (notebookBeside) {
+        QVERIFY(activate(mainMenu()));
+        QTest::keyClick(mainMenu(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(windowNamed(kNotebook)->isVisible());
+        QVERIFY(menuFocus() != menu::kExit);
+    }
+
+    QVERIFY(activate(w));
+    if (leaveBy == "Menú")
+        click(control<QPushButton>(w, "Button1"));
+    else
+        QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QVERIFY(!locked());
+    QTRY_COMPARE(QApplication::activeWindow(), mainMenu());
+    QCOMPARE(focusedControl(), opener);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!tk::isEnding());
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(mainMenu()->isVisible());
+}
+
+void TestMainMenu::escapeLeavesByTheReturnPath_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("popupOpen");
+    QTest::newRow("motors") << "Tabla_Motores"
+                            << "Form1"
+                            << "potenciahp"
+                            << "" << false;
+    QTest::newRow("motors, from an open list") << "Tabla_Motores"
+                                               << "Form1"
+                                               << "potenciakw"
+                                               << "" << true;
+    QTest::newRow("pvc") << "Tabla_Cables2"
+                         << "Form3"
+                         << "seccion"
+                         << "" << false;
+    QTest::newRow("sintenax") << "Tabla_Cables1"
+                              << "Form4"
+                              << "seccion2"
+                              << "" << false;
+    QTest::newRow("tpr") << "Tabla_Cables3"
+                         << "Form5"
+                         << "seccion3"
+                         << "" << false;
+    QTest::newRow("busbars") << "Tabla_Cables4"
+                             << "Form6"
+                             << "dimension"
+                             << "" << false;
+    QTest::newRow("capacitors") << "Tabla_Capacitores"
+                                << "Form8"
+                                << "Coseno"
+                                << "" << false;
+    QTest::newRow("about") << "Acerca"
+                           << "Form9"
+                           << ""
+                           << "" << false;
+    QTest::newRow("notebook") << "Button2"
+                              << "Form10"
+                              << ""
+                              << "EdR" << false;
+}
+
+// Escape leaves a window by the way "Menú" or its close box leaves it: the
+// window is hidden, the menu's buttons are enabled again, and the window is
+// emptied, or in the notebook kept, as that way does. An open list's popup
+// takes the first Escape.
+void TestMainMenu::escapeLeavesByTheReturnPath()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(QString, field);
+    QFETCH(bool, popupOpen);
+    QVERIFY(activate(mainMenu()));
+    tk::Form *w = openFromMenu(opener, window);
+    QVERIFY(activate(w));
+    QVERIFY(locked());
+    QWidget *focus = control<QPushButton>(w, "Button1");
+    if (!list.isEmpty()) {
+        auto *keys = control<tk::DropDownList>(w, list);
+        pick(keys, 0);
+        focus = keys->lineEdit();
+        if (popupOpen) {
+            keys->showPopup();
+            QTRY_VERIFY(keys->view()->isVisible());
+            QTest::keyClick(keys->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!keys->view()->isVisible());
+            QVERIFY(w->isVisible());
+            QVERIFY(locked());
+        }
+    } else if (!field.isEmpty()) {
+        type(control<QLineEdit>(w, field), QStringLiteral("12"));
+        focus = control<QLineEdit>(w, field);
+    }
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!locked());
+
+    openFromMenu(opener, window);
+    if (!list.isEmpty())
+        QCOMPARE(control<tk::DropDownList>(w, list)->text(), QString());
+    if (!field.isEmpty())
+        QCOMPARE(control<QLineEdit>(w, field)->text(), QStringLiteral("12"));
 }
 
 void TestMainMenu::exitEndsAtOnceWithoutCloseHandlers()

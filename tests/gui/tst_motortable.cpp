@@ -1,4 +1,5 @@
 // The motor table: both lookups, the typing cases and the return to the menu.
+#include "core/referencedata.h"
 #include "guitest.h"
 #include "toolkit/dropdownlist.h"
 
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void textsThatMatchNothingChangeNothing();
     void nothingShownStaysEmpty();
     void typingIntoKwEmptiesHp();
+    void arrowsMoveOnFromTheShownRow_data();
+    void arrowsMoveOnFromTheShownRow();
     void returnEmptiesEverything_data();
     void returnEmptiesEverything();
 };
@@ -170,6 +173,71 @@ void TestMotorTable::typingIntoKwEmptiesHp()
     QCOMPARE(hpList()->text(), QString());
     QCOMPARE(kwList()->text(), QStringLiteral("5,5"));
     QCOMPARE(boxes(), (QStringList{"48,9", "45 - 63", "125", "10", "-", "-"}));
+}
+
+void TestMotorTable::arrowsMoveOnFromTheShownRow_data()
+{
+    QTest::addColumn<QString>("chosenIn");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("arrowsIn");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("hp");
+    QTest::addColumn<QString>("kw");
+    const int down = Qt::Key_Down, up = Qt::Key_Up;
+    QTest::newRow("kW after 1,5 hp picked") << "potenciahp"
+                                            << "1,5"
+                                            << "potenciakw" << QList<int>{down} << "2"
+                                            << "1,5";
+    QTest::newRow("kW after 1,5 hp typed") << "typed"
+                                           << "1,5"
+                                           << "potenciakw" << QList<int>{down} << "2"
+                                           << "1,5";
+    QTest::newRow("kW up twice after 1,5 hp") << "potenciahp"
+                                              << "1,5"
+                                              << "potenciakw" << QList<int>{up, up} << "3/4"
+                                              << "0,55";
+    QTest::newRow("hp after 26 kW picked") << "potenciakw"
+                                           << "26"
+                                           << "potenciahp" << QList<int>{down, down} << "50"
+                                           << "37";
+    // Left and opened again, both lists are empty: Down starts at the top.
+    QTest::newRow("kW after a return") << "returned"
+                                       << "1,5"
+                                       << "potenciakw" << QList<int>{down} << "1/2"
+                                       << "0,37";
+}
+
+// Choosing in one list shows the other list's row as its current item:
+// Down and Up there move on from that row, one row a key, and both lists
+// and the boxes follow.
+void TestMotorTable::arrowsMoveOnFromTheShownRow()
+{
+    QFETCH(QString, chosenIn);
+    QFETCH(QString, chosen);
+    QFETCH(QString, arrowsIn);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, hp);
+    QFETCH(QString, kw);
+    if (chosenIn == "typed") {
+        type(hpList(), chosen);
+    } else if (chosenIn == "returned") {
+        pick(hpList(), chosen);
+        click(control<QPushButton>(motorTable(), "Button1"));
+        openFromMenu(menu::kMotorTable, kMotorTable);
+    } else {
+        pick(control<tk::DropDownList>(kMotorTable, chosenIn), chosen);
+    }
+    auto *list = control<tk::DropDownList>(kMotorTable, arrowsIn);
+    list->setFocus(Qt::TabFocusReason);
+    for (int key : keys)
+        QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(hpList()->text(), hp);
+    QCOMPARE(kwList()->text(), kw);
+    const trebolux::ReferenceTable table = trebolux::data::motors();
+    QStringList row;
+    for (int column = 2; column <= 7; ++column)
+        row << table.cell(table.findKey(hp), column);
+    QCOMPARE(boxes(), row);
 }
 
 void TestMotorTable::returnEmptiesEverything_data()

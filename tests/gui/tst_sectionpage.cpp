@@ -53,6 +53,8 @@ private Q_SLOTS:
     void badVoltageCancelsTheClickThatLeftIt_data();
     void badVoltageCancelsTheClickThatLeftIt();
     void voltageLeftByAnotherPage();
+    void everyWayToAnotherPageLeavesTheVoltage_data();
+    void everyWayToAnotherPageLeavesTheVoltage();
 };
 
 void TestSectionPage::startState()
@@ -492,6 +494,69 @@ void TestSectionPage::voltageLeftByAnotherPage()
     QCOMPARE(tabs()->currentIndex(), 4);
     QCOMPARE(drop()->text(), QStringLiteral("4,8"));
     QTRY_VERIFY(voltage()->hasFocus());
+}
+
+void TestSectionPage::everyWayToAnotherPageLeavesTheVoltage_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus"); // after the change
+    // A click and an accelerator leave the focus on the tabs; the keys and
+    // the wheel put it on the new page's first control.
+    QTest::newRow("a click on a tab") << "click" << 7 << "TabbedNotebook1";
+    QTest::newRow("Alt+B") << "Alt+B" << 6 << "TabbedNotebook1";
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << 6 << "edQ";
+    QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Tab" << 4 << "rgCorriente3";
+    QTest::newRow("Ctrl+PgDn") << "Ctrl+PgDn" << 6 << "edQ";
+    QTest::newRow("Ctrl+PgUp") << "Ctrl+PgUp" << 4 << "rgCorriente3";
+    QTest::newRow("the wheel down over the tabs") << "wheel down" << 6 << "edQ";
+    QTest::newRow("the wheel up over the tabs") << "wheel up" << 4 << "rgCorriente3";
+}
+
+// Every way to another page leaves the voltage field as a click on a tab
+// does: its exit runs before the page changes, and when the voltage is no
+// number the page stays, with the focus back in the field and its text
+// selected. With a voltage, the page changes once its drop is shown.
+void TestSectionPage::everyWayToAnotherPageLeavesTheVoltage()
+{
+    QFETCH(QString, way);
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    const auto leave = [&] {
+        QTabBar *bar = tabs()->tabBar();
+        if (way == "click") {
+            clickTab(page);
+        } else if (way == "Alt+B") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        } else if (way.startsWith(QLatin1String("Ctrl+Pg"))) {
+            QTest::keyClick(QApplication::focusWidget(),
+                            way.endsWith(QLatin1String("Dn")) ? Qt::Key_PageDown : Qt::Key_PageUp,
+                            Qt::ControlModifier);
+        } else if (way.startsWith(QLatin1String("Ctrl+"))) {
+            const bool back = way.contains(QLatin1String("Shift"));
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        } else {
+            const QPointF at = bar->tabRect(0).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(),
+                              QPoint(0, way.endsWith(QLatin1String("up")) ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+    };
+    enter(voltage(), "22o");
+    QCOMPARE(errorOf(leave), notANumber("22o"));
+    QCOMPARE(tabs()->currentIndex(), 4);
+    QTRY_VERIFY(voltage()->hasFocus());
+    QCOMPARE(voltage()->selectedText(), QStringLiteral("22o"));
+    QCOMPARE(drop()->text(), QStringLiteral("4,4"));
+
+    enter(voltage(), "240");
+    const guitest::ErrorBox none = guitest::answerErrorBox(leave);
+    QVERIFY(!none.shown);
+    QCOMPARE(tabs()->currentIndex(), page - 1);
+    QCOMPARE(drop()->text(), QStringLiteral("4,8"));
+    QCOMPARE(guitest::focusedControl(), focus);
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestSectionPage)

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void listRepickAfterTypingFires();
     void listTypingFiresEveryEditWithNoItem();
     void listProgramTextFiresNothing();
+    void listArrowsMoveOnFromTheProgramsText_data();
+    void listArrowsMoveOnFromTheProgramsText();
     void listKeepsItemsAndTypedText();
     void radioGroupFiresOnlyOnChange();
     void radioGroupFitsItsHeight();
@@ -172,6 +174,46 @@ void TestToolkit::listProgramTextFiresNothing()
     QCOMPARE(w.list->itemIndex(), -1);
     QCOMPARE(w.list->item(-1), QString());
     QCOMPARE(w.list->item(3), QStringLiteral("10"));
+}
+
+void TestToolkit::listArrowsMoveOnFromTheProgramsText_data()
+{
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("item");
+    // The items are "1/2", "1", "1,5", "10".
+    QTest::newRow("Down from an item") << QStringList{"1"} << int(Qt::Key_Down) << "1,5" << 2;
+    QTest::newRow("Up from an item") << QStringList{"1,5"} << int(Qt::Key_Up) << "1" << 1;
+    QTest::newRow("Down from the last item")
+        << QStringList{"1/2", "10"} << int(Qt::Key_Down) << "10" << -1;
+    QTest::newRow("Down from no item's text")
+        << QStringList{"1,50"} << int(Qt::Key_Down) << "1/2" << 0;
+    QTest::newRow("Down once emptied") << QStringList{"1,5", ""} << int(Qt::Key_Down) << "1/2" << 0;
+}
+
+// The list's current item is the one its text shows, also when the program
+// set the text: the arrow keys move on from the row shown, and picking by
+// them fires the change once. Setting the text still fires nothing and
+// selects nothing.
+void TestToolkit::listArrowsMoveOnFromTheProgramsText()
+{
+    QFETCH(QStringList, set);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, item);
+    Window w;
+    w.show();
+    QSignalSpy changes(w.list, &tk::DropDownList::change);
+    for (const QString &t : set)
+        w.list->setText(t);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(w.list->itemIndex(), -1);
+    w.list->setFocus();
+    QTest::keyClick(w.list, Qt::Key(key));
+    QCOMPARE(w.list->text(), text);
+    QCOMPARE(w.list->itemIndex(), item);
+    QCOMPARE(changes.count(), item >= 0 ? 1 : 0);
 }
 
 void TestToolkit::listKeepsItemsAndTypedText()

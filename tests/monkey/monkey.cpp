@@ -1,11 +1,11 @@
 // A seeded random user: drives the real program with clicks, picks, typed
-// texts, Tab and Alt keys, right clicks, tab changes and window closes; opens
-// the whole tables, types load currents there, chooses and copies their rows;
-// opens the record of calculations, selects, deletes and clears it, answering
-// the question yes or no. It never prints or saves: a dialog other than an
-// error box or the record's question is a failure. After every event it
-// checks what must always hold. On a failure it prints the seed and the
-// events so far, which replay it:
+// texts, Tab, Alt and Escape keys, right clicks, page changes by tab, key
+// and wheel, and window closes; opens the whole tables, types load currents
+// there, chooses and copies their rows; opens the record of calculations,
+// selects, deletes and clears it, answering the question yes or no. It never
+// prints or saves: a dialog other than an error box or the record's question
+// is a failure. After every event it checks what must always hold. On a
+// failure it prints the seed and the events so far, which replay it:
 //
 //     trebolux-monkey [--seed N] [--events N]
 #include <QAbstractItemView>
@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -439,8 +440,11 @@ void Monkey::typeIntoField()
         QTest::keyClick(field, Qt::Key_Delete);
     }
     Monkey::enter(field, text);
-    if (enter)
+    if (enter) {
+        // Return in the capacitor window's power box calculates.
+        m_calculated = name(field) == QLatin1String("Form8.Pot");
         QTest::keyClick(field, Qt::Key_Return);
+    }
 }
 
 void Monkey::typeIntoLockedField()
@@ -514,9 +518,40 @@ void Monkey::changeTab()
     if (!notebook->isVisible())
         return;
     QTabBar *bar = notebook->tabBar();
-    const int tab = below(bar->count());
-    log(QStringLiteral("tab %1").arg(tab));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    const int before = notebook->currentIndex();
+    // A click on a tab, or the keys or the wheel that turn the pages.
+    switch (below(4)) {
+    case 0: {
+        const bool back = below(2);
+        log(QStringLiteral("key Ctrl+%1").arg(back ? "Shift+Tab" : "Tab"));
+        bringToFront(notebook->window());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == notebook->window() ? focus : notebook,
+                        back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        break;
+    }
+    case 1: {
+        const bool up = below(2);
+        log(QStringLiteral("wheel %1 over the tabs").arg(up ? "up" : "down"));
+        const QPointF at = bar->tabRect(below(bar->count())).center();
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        break;
+    }
+    default: {
+        const int tab = below(bar->count());
+        log(QStringLiteral("tab %1").arg(tab));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        break;
+    }
+    }
+    // A field whose exit failed holds the page, whichever way was tried.
+    if (m_errorBoxes > 0 && notebook->currentIndex() != before)
+        fail(QStringLiteral("the page changed from %1 to %2 after an error box")
+                 .arg(before)
+                 .arg(notebook->currentIndex()));
 }
 
 void Monkey::closeWindow()
@@ -528,8 +563,16 @@ void Monkey::closeWindow()
     for (tk::GridWindow *grid : visibleGridWindows())
         others << grid;
     if (QWidget *window = choose(others)) {
-        log(QStringLiteral("close %1").arg(window->objectName()));
-        window->close();
+        // A window of the program leaves by Escape as by its close box.
+        const bool escape = qobject_cast<tk::Form *>(window) && below(2);
+        log(QStringLiteral("%1 %2").arg(escape ? "Escape in" : "close", window->objectName()));
+        if (escape) {
+            bringToFront(window);
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);
+        } else {
+            window->close();
+        }
     }
 }
 

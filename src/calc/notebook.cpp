@@ -26,7 +26,6 @@ CalculationNotebook::CalculationNotebook()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
     m_tabs->setGeometry(0, 0, 489, 241);
-    m_tabs->tabBar()->setFont(tk::font(tk::kNotebookTabFont));
     m_tabs->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setDrawBase(true);
@@ -47,6 +46,10 @@ CalculationNotebook::CalculationNotebook()
         m_tabs->addTab(pageWidget, QString::fromUtf8(caption));
     }
     m_tabs->setCurrentIndex(0);
+    // The tabs' font is given once they are all there: a hidden tab bar lays
+    // its tabs out in it when it is first shown, so the font is loaded then
+    // and not as the program starts.
+    m_tabs->tabBar()->setFont(tk::font(tk::kNotebookTabFont));
 
     // Each calculator builds its controls onto its page, page after page.
     const auto page = [this](int number) { return m_tabs->widget(number - 1); };

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>

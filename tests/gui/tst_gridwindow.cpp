@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
-#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>

@@ -212,17 +212,15 @@ void TestNotebook::disabledResultsCanBeCopied()
     QCOMPARE(offered, QStringLiteral("&Copiar"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
 
-    // An enabled field keeps its own menu.
+    // An enabled field keeps its own menu, which pops up without waiting.
     QLineEdit *given = field("EdR");
     const QPoint there = given->rect().center();
-    QTimer::singleShot(0, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(menu->objectName() != QLatin1String("CopyMenu"));
-        menu->close();
-    });
     QContextMenuEvent onGiven(QContextMenuEvent::Mouse, there, given->mapToGlobal(there));
     QApplication::sendEvent(given, &onGiven);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->objectName() != QLatin1String("CopyMenu"));
+    menu->close();
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestNotebook)

@@ -4,7 +4,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 #include "toolkit/fonts.h"
 
@@ -124,15 +125,12 @@ void RadioGroup::paintEvent(QPaintEvent *)
 {
     // The frame starts halfway down the caption, which interrupts its top
     // line; drawn here so that a frame as low as the caption plus one row of
-    // items still shows both whole.
+    // items still shows both whole. It is an etched line in the palette's
+    // colours, drawn where it is asked for: the style's group-box frame
+    // moves itself down by a margin of its own under a caption, through the
+    // first row of items.
     QPainter p(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, kCaptionHeight / 2, 0, 0);
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    frame.features = QStyleOptionFrame::None;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+    qDrawShadeRect(&p, rect().adjusted(0, kCaptionHeight / 2, 0, 0), palette(), true, 1, 0);
 
     const QFontMetrics fm(font());
     const int textWidth = fm.horizontalAdvance(title());

@@ -1,8 +1,14 @@
 // The notebook window: its frame, the page accelerators, Alt+C on the
-// current page only, and everything kept from one opening to the next.
+// current page only, everything kept from one opening to the next, and its
+// radio groups drawn whole.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "notebooktest.h"
 
@@ -58,6 +64,8 @@ private Q_SLOTS:
     void keepsEverythingFromOneOpeningToTheNext();
     void minimisingKeepsTheMenuLocked();
     void disabledResultsCanBeCopied();
+    void radioGroupsDrawnWhole_data();
+    void radioGroupsDrawnWhole();
 };
 
 void TestNotebook::frame()
@@ -221,6 +229,92 @@ void TestNotebook::disabledResultsCanBeCopied()
     QVERIFY(menu);
     QVERIFY(menu->objectName() != QLatin1String("CopyMenu"));
     menu->close();
+}
+
+void TestNotebook::radioGroupsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    // Every radio group of the notebook, listed from windows of its own.
+    const Windows listed;
+    for (const QGroupBox *group : windowNamed(kNotebook)->findChildren<QGroupBox *>())
+        QTest::newRow(qPrintable(group->objectName())) << group->objectName();
+}
+
+// A radio group as drawn on its page, also at a screen's scale (run with
+// QT_SCALE_FACTOR): the frame's top line runs through the caption, and every
+// item stands between the frame's top and bottom lines, crossed by neither.
+void TestNotebook::radioGroupsDrawnWhole()
+{
+    QFETCH(QString, name);
+    openNotebook();
+    auto *group = find<QGroupBox>(name);
+    for (QWidget *w = group; w; w = w->parentWidget())
+        if (const int page = tabs()->indexOf(w); page >= 0) {
+            goToPage(page + 1);
+            break;
+        }
+    QVERIFY(group->isVisible());
+
+    const QImage shot = group->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRgb background = shot.pixel(shot.width() - 1, 0);
+    // A line of the frame: a row of pixels unlike the background all the
+    // way from past the caption to near the right edge, which neither the
+    // caption nor an item's text draws.
+    const QFontMetrics fm(group->font());
+    const int from = int(std::ceil((fm.horizontalAdvance(group->title()) + 12) * ratio));
+    const int to = int((group->width() - 8) * ratio);
+    QVERIFY(from < to);
+    const auto isLine = [&](int y) {
+        for (int x = from; x <= to; ++x)
+            if (shot.pixel(x, y) == background)
+                return false;
+        return true;
+    };
+    std::optional<int> top, bottom;
+    for (int y = 0; y < shot.height(); ++y) {
+        if (isLine(y)) {
+            if (!top)
+                top = y;
+            bottom = y;
+        }
+    }
+    QVERIFY2(top, "no frame line");
+    const qreal topLine = *top / ratio;
+    const qreal bottomLine = *bottom / ratio;
+    QVERIFY2(topLine < fm.height(),
+             qPrintable(QStringLiteral("the frame's top line at %1, below the caption's %2 pixels")
+                            .arg(topLine)
+                            .arg(fm.height())));
+    // The caption shows above and below the line's height: the line runs
+    // through it, not over it, up to the first row of items.
+    const QList<QRadioButton *> items = group->findChildren<QRadioButton *>();
+    int firstItem = group->height();
+    for (const QRadioButton *button : items)
+        firstItem = std::min(firstItem, button->y());
+    const auto captionInk = [&](int fromRow, int toRow) {
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = int(3 * ratio); x < from; ++x)
+                if (shot.pixel(x, y) != background)
+                    return true;
+        return false;
+    };
+    int underLine = *top;
+    while (isLine(underLine))
+        ++underLine;
+    QVERIFY2(
+        captionInk(0, *top) && captionInk(underLine, int(firstItem * ratio)),
+        qPrintable(QStringLiteral("the frame's top line at %1 misses the caption").arg(topLine)));
+    for (const QRadioButton *button : items) {
+        const QRect item = button->geometry();
+        QVERIFY2(topLine < item.top() && item.bottom() < bottomLine,
+                 qPrintable(QStringLiteral("\"%1\" from %2 to %3, the frame's lines at %4 and %5")
+                                .arg(button->text())
+                                .arg(item.top())
+                                .arg(item.bottom())
+                                .arg(topLine)
+                                .arg(bottomLine)));
+    }
 }
 
 TREBOLUX_GUI_TEST_MAIN(TestNotebook)

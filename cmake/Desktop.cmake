@@ -1,6 +1,6 @@
 # What a desktop needs around the program: the application entry, the icon
-# in the hicolor theme, the AppStream metainfo and the manual page, and a
-# Debian package of it all.
+# in the hicolor theme, the AppStream metainfo, the manual page and the
+# documentation Debian keeps for a package, and a Debian package of it all.
 
 # The icon theme's files are drawn with the program's other pictures (see
 # src/CMakeLists.txt), into ${TREBOLUX_ARTWORK_DIR}/hicolor. The desktop
@@ -11,17 +11,25 @@ configure_file(data/trebolux.desktop.in ${desktop_dir}/${TREBOLUX_APP_ID}.deskto
 configure_file(data/trebolux.metainfo.xml.in ${desktop_dir}/${TREBOLUX_APP_ID}.metainfo.xml @ONLY)
 configure_file(data/trebolux.1.in ${desktop_dir}/trebolux.1 @ONLY)
 
+# The manual page and the changelog are installed compressed, without a
+# timestamp, as Debian keeps them.
 set(manual ${CMAKE_BINARY_DIR}/trebolux.1.gz)
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(
     OUTPUT ${manual}
     COMMAND gzip -9 -n -c ${desktop_dir}/trebolux.1 > ${manual}
     DEPENDS ${desktop_dir}/trebolux.1)
-add_custom_target(trebolux-manual ALL DEPENDS ${manual})
+add_custom_command(
+    OUTPUT ${changelog}
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/changelog > ${changelog}
+    DEPENDS data/changelog)
+add_custom_target(trebolux-documents ALL DEPENDS ${manual} ${changelog})
 
 install(DIRECTORY ${TREBOLUX_ARTWORK_DIR}/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${desktop_dir}/${TREBOLUX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_dir}/${TREBOLUX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md data/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trebolux)
